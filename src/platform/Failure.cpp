@@ -1,0 +1,11 @@
+#include "platform/Failure.h"
+
+namespace zr60b {
+
+Failure::Failure(long number, QString source, QString description)
+    : m_number(number),
+      m_source(std::move(source)),
+      m_description(std::move(description)),
+      m_what(m_description.toUtf8()) {}
+
+}  // namespace zr60b

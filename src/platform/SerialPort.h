@@ -1,0 +1,42 @@
+// The serial line to the module, reduced to what the exchanges use. Implementations report
+// the line's own error events (framing, overrun, overflow, parity, device control block) by
+// calling onCommEvent with the event code.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace zr60b {
+
+namespace CommEvent {
+constexpr int kFraming = 1004;
+constexpr int kOverrun = 1006;
+constexpr int kRxOverflow = 1008;
+constexpr int kParity = 1009;
+constexpr int kDeviceControlBlock = 1011;
+}  // namespace CommEvent
+
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+
+    // The device the next open() reaches (a system port name or a device path).
+    virtual void setDevice(const QString& device) = 0;
+    virtual QString device() const = 0;
+    // Opens at 56000 baud, 8N1, DTR on, RTS off; throws Failure with the port's own words.
+    virtual void open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual void discardInput() = 0;
+    virtual int bytesWaiting() = 0;
+    // Blocks, without processing window events, until at least n bytes are waiting or the
+    // clock passes deadlineUs. Returns whether n bytes are waiting.
+    virtual bool waitForBytes(int n, qint64 deadlineUs) = 0;
+    virtual void writeByte(quint8 value) = 0;
+    virtual quint8 readByte() = 0;
+
+    std::function<void(int code)> onCommEvent;
+};
+
+}  // namespace zr60b
