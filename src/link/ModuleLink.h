@@ -1,0 +1,69 @@
+// The exchanges with the module over the serial line: the link check, the memory commands and
+// the whole-memory read. Each command reports success only through LinkOK; a reply timeout goes
+// through the shared error prompt, whose Abort closes the port.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "link/ProgressView.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/SerialPort.h"
+#include "platform/SettingsStore.h"
+#include "state/ProgramState.h"
+
+namespace zr60b {
+
+class ModuleLink {
+public:
+    ModuleLink(ProgramState& state, SerialPort& port, Clock& clock, Prompts& prompts,
+               SettingsStore& settings);
+
+    void setProgressView(ProgressView* view) { m_progress = view; }
+
+    // A wait of ms milliseconds while window events keep running (every caller passes 2).
+    void DelayTimer(std::int32_t ms);
+    // The link check: LinkOK true when the module acknowledges.
+    void ReSync();
+    // Up to five link checks; when all fail, shows `message` (exclamation, OK, `title`),
+    // closes the port and returns false.
+    bool establishLink(const QString& title, const QString& message);
+
+    void SetAddress(std::int32_t address);
+    void ReadFirmwareID();
+    std::uint8_t ReadFRAM();
+    void ReadFRAMBlock(std::int16_t len);
+    void WriteFRAM(std::uint8_t& value);
+    void ReadFRAMData();
+
+    // Closes the port if it is open.
+    void closePort();
+    // The serial line's own error events (framing, overrun, ...).
+    void MSComm1_OnComm(int code);
+
+    // One operation owns the link at a time; a second one started meanwhile is refused.
+    bool busy() const { return m_busy; }
+    class Guard {
+    public:
+        explicit Guard(ModuleLink& link) : m_link(link), m_owned(!link.m_busy) { link.m_busy = true; }
+        ~Guard() { if (m_owned) m_link.m_busy = false; }
+        bool owned() const { return m_owned; }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+    private:
+        ModuleLink& m_link;
+        bool m_owned;
+    };
+
+private:
+    ProgramState& m_state;
+    SerialPort& m_port;
+    Clock& m_clock;
+    Prompts& m_prompts;
+    SettingsStore& m_settings;
+    ProgressView* m_progress = nullptr;
+    bool m_busy = false;
+};
+
+}  // namespace zr60b
