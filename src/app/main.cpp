@@ -1,9 +1,11 @@
+// ZR60B Log: the desktop companion of the ZR60B ignition module.
 #include <QApplication>
-#include <QLabel>
+
+#include "app/Application.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("ZR60B Data Logging Program Version 3.0"));
-    label.show();
-    return app.exec();
+    QApplication qtApp(argc, argv);
+    zr60b::Application application;
+    application.start();
+    return qtApp.exec();
 }

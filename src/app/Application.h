@@ -1,0 +1,50 @@
+// The application object: owns the program-wide values, the seams to the outside (settings,
+// clock, prompts, the shared printer, the serial line) and the windows, and runs start-up:
+// the splash window modally, then the main window.
+#pragma once
+
+#include <QPrinter>
+#include <memory>
+
+#include "app/Services.h"
+#include "platform/QtClock.h"
+#include "platform/QtPrompts.h"
+#include "platform/QtSettingsStore.h"
+#include "state/ProgramState.h"
+
+namespace zr60b {
+
+class FrmMain;
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Start-up: splash (modal, unloads itself), then the main window, shown modelessly.
+    void start();
+
+    ProgramState& state() { return m_state; }
+    SettingsStore& settings() { return m_settings; }
+    Clock& clock() { return m_clock; }
+    Prompts& prompts() { return m_prompts; }
+    QPrinter& printer() { return m_printer; }
+    Services& services() { return m_services; }
+    FrmMain* mainWindow() const { return m_main.get(); }
+    static QString programFolder();
+
+private:
+    void showSplash();
+
+    ProgramState m_state;
+    QtSettingsStore m_settings;
+    QtClock m_clock;
+    QPrinter m_printer;
+    QtPrompts m_prompts;
+    Services m_services;
+    std::unique_ptr<FrmMain> m_main;
+};
+
+}  // namespace zr60b

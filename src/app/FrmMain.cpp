@@ -1,0 +1,333 @@
+#include "app/FrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "app/AboutText.h"
+#include "app/Collection.h"
+#include "app/FrmUnitsSelect.h"
+#include "app/HelpWindow.h"
+#include "app/MainBackdrop.h"
+#include "app/MainCaption.h"
+#include "app/ShellSettings.h"
+#include "platform/Procedure.h"
+
+namespace zr60b {
+
+namespace {
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    new QVBoxLayout(frame);
+    frame->hide();
+    return frame;
+}
+
+}  // namespace
+
+FrmMain::FrmMain(Services& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_runModal([](QDialog& d) { return d.exec(); }) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(MainCaption::design());
+    resize(860, 600);
+    buildMenus();
+    buildFrames();
+    connectCommands();
+    // Key preview: Esc counts wherever the focus is inside this window.
+    qApp->installEventFilter(this);
+}
+
+FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+
+void FrmMain::buildMenus() {
+    QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
+    addItem(file, "mnuOpenFile", QStringLiteral("&Open File"));
+    addItem(file, "mnuSaveFile", QStringLiteral("&Save File"));
+    addSeparator(file, "mnuSep1");
+    addItem(file, "mnuPrintSetup", QStringLiteral("Print Set&up"));
+    addSeparator(file, "mnuSep2");
+    addItem(file, "mnuExit", QStringLiteral("E&xit"));
+
+    QMenu* edit = addMenu("mnuEdit", QStringLiteral("&Edit"));
+    addItem(edit, "mnuEditZR60BParams", QStringLiteral("Edit ZR60B &Parameters"));
+    addItem(edit, "mnuEditComment", QStringLiteral("&Comment"));
+    addItem(edit, "mnuUnitsSelect", QStringLiteral("&Units Selection"));
+
+    QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
+    addItem(view, "mnuViewRealTime", QStringLiteral("View &Real Time Data"));
+    addItem(view, "mnuViewChart", QStringLiteral("View &Chart (Downloaded Data)"));
+    addItem(view, "mnuViewStatistics", QStringLiteral("View &Statistics (Downloaded Data)"));
+
+    QMenu* comm = addMenu("mnuCommunications", QStringLiteral("&Communications"));
+    addItem(comm, "mnuDownload", QStringLiteral("&Download Data From ZR60B"));
+    addItem(comm, "mnuClearZR60BBuffer", QStringLiteral("Clear ZR60B Data Buffer"));
+    addItem(comm, "mnuClearZR60BStatistics", QStringLiteral("Clear Statistics Data"));
+    addItem(comm, "mnuClearZR60BCodes", QStringLiteral("Clear &Historical Diagnostic Codes"));
+    addItem(comm, "mnuPortSetup", QStringLiteral("&Port Setup"));
+
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
+    addItem(help, "mnuHelpContents", QStringLiteral("&Contents"));
+    addItem(help, "mnuAbout", QStringLiteral("&About"));
+}
+
+QMenu* FrmMain::addMenu(const char* name, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* FrmMain::addItem(QMenu* menu, const char* name, const QString& caption) {
+    // Owned by the window so that findChild reaches every item by its name.
+    auto* item = new QAction(caption, this);
+    item->setObjectName(QString::fromLatin1(name));
+    menu->addAction(item);
+    return item;
+}
+
+void FrmMain::addSeparator(QMenu* menu, const char* name) {
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    separator->setObjectName(QString::fromLatin1(name));
+    menu->addAction(separator);
+}
+
+QAction* FrmMain::action(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void FrmMain::buildFrames() {
+    auto* central = new MainBackdrop(this);
+    central->setObjectName(QStringLiteral("picBackdrop"));
+    auto* grid = new QGridLayout(central);
+    m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
+    m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
+    m_fraPortSelect = makeFrame(central, "fraPortSelect", QStringLiteral("Data Port Setup"));
+    m_fraProgress1 = makeFrame(central, "fraProgress1", QStringLiteral("Downloading Data"));
+    m_prgProgress1 = new QProgressBar(m_fraProgress1);
+    m_prgProgress1->setObjectName(QStringLiteral("prgProgress1"));
+    m_prgProgress1->setRange(0, 100);
+    m_prgProgress1->setValue(0);
+    m_fraProgress1->layout()->addWidget(m_prgProgress1);
+
+    grid->addWidget(m_fraRealTimeData, 0, 0, 1, 2);
+    grid->addWidget(m_fraZR60BParams, 1, 0);
+    grid->addWidget(m_fraPortSelect, 1, 1);
+    grid->addWidget(m_fraProgress1, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    setCentralWidget(central);
+}
+
+// Every menu item meets its command here.
+void FrmMain::connectCommands() {
+    const std::pair<const char*, void (FrmMain::*)()> commands[] = {
+        {"mnuOpenFile", &FrmMain::mnuOpenFile_Click},
+        {"mnuSaveFile", &FrmMain::mnuSaveFile_Click},
+        {"mnuPrintSetup", &FrmMain::mnuPrintSetup_Click},
+        {"mnuExit", &FrmMain::mnuExit_Click},
+        {"mnuEditZR60BParams", &FrmMain::mnuEditZR60BParams_Click},
+        {"mnuEditComment", &FrmMain::mnuEditComment_Click},
+        {"mnuUnitsSelect", &FrmMain::mnuUnitsSelect_Click},
+        {"mnuViewRealTime", &FrmMain::mnuViewRealTime_Click},
+        {"mnuViewChart", &FrmMain::mnuViewChart_Click},
+        {"mnuViewStatistics", &FrmMain::mnuViewStatistics_Click},
+        {"mnuDownload", &FrmMain::mnuDownload_Click},
+        {"mnuClearZR60BBuffer", &FrmMain::mnuClearZR60BBuffer_Click},
+        {"mnuClearZR60BStatistics", &FrmMain::mnuClearZR60BStatistics_Click},
+        {"mnuClearZR60BCodes", &FrmMain::mnuClearZR60BCodes_Click},
+        {"mnuPortSetup", &FrmMain::mnuPortSetup_Click},
+        {"mnuHelpContents", &FrmMain::mnuHelpContents_Click},
+        {"mnuAbout", &FrmMain::mnuAbout_Click},
+    };
+    for (const auto& [name, slot] : commands) connect(action(name), &QAction::triggered, this, slot);
+}
+
+bool FrmMain::formLoad() {
+    ShellState& shell = m_services.state.shell;
+    const SettingsStore& settings = m_services.settings;
+    return runProcedure(m_services.prompts, {}, [&](Steps& s) {
+        s([&] { m_keyPreview = true; });
+        s([&] {
+            m_fraProgress1->hide();
+            m_fraRealTimeData->hide();
+        });
+        s([&] { shell.RealTimeActive = false; });
+        s([&] { QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication)); });
+        s([&] {
+            if (!m_services.programFolder.isEmpty()) QDir::setCurrent(m_services.programFolder);
+        });
+        s([&] { shell.EscapePressed = false; });
+        s([&] { ShellSettings::readCommPort(shell, settings); });
+        s([&] { ShellSettings::readLogInterval(shell, settings); });
+        s([&] { ShellSettings::readVSSUnits(shell, settings); });
+        s([&] { ShellSettings::readPressureUnits(shell, settings); });
+        s([&] {
+            // Port list "Com1".."Com255" and the serial line set-up: the port selection fills this.
+        });
+        s([&] { m_services.state.link.CommErrorCount = 0; });
+        s([&] {
+            // ClearFRAMBuffer and ClearDataBuffer: the logged-data reset fills this.
+            shell.DataBufferEmpty = true;
+        });
+        s([&] { shell.BaseCaption = windowTitle(); });
+        s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
+    });
+}
+
+void FrmMain::showCaptionBase() { setWindowTitle(m_services.state.shell.BaseCaption); }
+
+void FrmMain::showCaptionDataBufferEmpty() {
+    setWindowTitle(MainCaption::dataBufferEmpty(m_services.state.shell.BaseCaption));
+}
+
+void FrmMain::showCaptionDownloadedData() {
+    setWindowTitle(MainCaption::downloadedData(m_services.state.shell.BaseCaption));
+}
+
+void FrmMain::showCaptionLogFile(const QString& fileName) {
+    setWindowTitle(MainCaption::logFile(m_services.state.shell.BaseCaption, fileName));
+}
+
+void FrmMain::showProgress(const QString& caption) {
+    m_fraProgress1->setTitle(caption);
+    m_prgProgress1->setValue(0);
+    m_fraProgress1->show();
+    m_fraProgress1->repaint();
+}
+
+void FrmMain::setProgress(int percent) { m_prgProgress1->setValue(qBound(0, percent, 100)); }
+
+void FrmMain::hideProgress() { m_fraProgress1->hide(); }
+
+void FrmMain::closeRealTimeDisplay() {
+    if (m_closeRealTime) {
+        m_closeRealTime();
+        return;
+    }
+    m_fraRealTimeData->hide();
+    m_services.state.shell.RealTimeActive = false;
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (m_keyPreview && widget && widget->window() == this) m_services.state.shell.EscapePressed = true;
+    }
+    return false;  // the key goes on to its control
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    if (m_services.port && m_services.port->isOpen()) m_services.port->close();
+    if (m_closeFiles) m_closeFiles();
+    if (m_help) m_help->close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---- Commands of the main window ---------------------------------------------------------
+
+void FrmMain::mnuExit_Click() { close(); }
+
+void FrmMain::mnuPrintSetup_Click() { m_services.prompts.printerSetup(QStringLiteral("Printer Setup")); }
+
+void FrmMain::mnuEditComment_Click() {
+    ShellState& shell = m_services.state.shell;
+    runProcedure(m_services.prompts, {}, [&](Steps& s) {
+        s([&] {
+            // Cancel gives no text, and so erases the comment.
+            shell.LogComment = m_services.prompts
+                                   .inputBox(QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
+                                             QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
+                                   .value_or(QString());
+        });
+    });
+}
+
+void FrmMain::mnuUnitsSelect_Click() {
+    {
+        FrmUnitsSelect dialog(m_services.state.shell, m_services.settings, m_services.prompts, this);
+        runModal(dialog);
+    }
+    // Rebuilt in the new units when reopened.
+    closeRealTimeDisplay();
+}
+
+void FrmMain::mnuViewChart_Click() {
+    const ShellState& shell = m_services.state.shell;
+    runProcedure(m_services.prompts, {}, [&](Steps& s) {
+        bool empty = false;
+        s([&] {
+            empty = shell.DataBufferEmpty;
+            if (empty)
+                m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                              QStringLiteral("View Chart"));
+        });
+        if (empty) return;
+        s([&] {
+            if (m_showChart) m_showChart();  // frmChart1, modal
+        });
+    });
+}
+
+void FrmMain::mnuViewStatistics_Click() {
+    const ShellState& shell = m_services.state.shell;
+    runProcedure(m_services.prompts, {}, [&](Steps& s) {
+        s([&] { closeRealTimeDisplay(); });
+        bool empty = false;
+        s([&] {
+            empty = shell.DataBufferEmpty;
+            if (empty)
+                m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                              QStringLiteral("View Statistics"));
+        });
+        if (empty) return;
+        s([&] {
+            if (m_showStatistics) m_showStatistics();  // frmStatistics, modal
+        });
+    });
+}
+
+void FrmMain::mnuHelpContents_Click() {
+    if (!m_help) m_help = new HelpWindow(this);
+    m_help->openContents(QDir(m_services.programFolder).filePath(HelpWindow::fileName()));
+}
+
+void FrmMain::mnuAbout_Click() {
+    m_services.prompts.messageBox(AboutText::build(m_services.state.shell.BrandingLines), Style::kInformation,
+                                  QStringLiteral("About"));
+}
+
+// ---- Commands the other parts of the program fill in -------------------------------------
+
+// Log files: open and save.
+void FrmMain::mnuOpenFile_Click() {}
+void FrmMain::mnuSaveFile_Click() {}
+
+// Logging interval: shows fraZR60BParams.
+void FrmMain::mnuEditZR60BParams_Click() {}
+
+// Live values: shows fraRealTimeData and starts the poll.
+void FrmMain::mnuViewRealTime_Click() {}
+
+// The download of the module's memory.
+void FrmMain::mnuDownload_Click() {}
+
+// The module's clear commands.
+void FrmMain::mnuClearZR60BBuffer_Click() {}
+void FrmMain::mnuClearZR60BStatistics_Click() {}
+void FrmMain::mnuClearZR60BCodes_Click() {}
+
+// Port selection: shows fraPortSelect.
+void FrmMain::mnuPortSetup_Click() {}
+
+}  // namespace zr60b

@@ -1,0 +1,119 @@
+// The main window frmMain: the menu bar, the four frames the commands show and hide, the
+// caption, and the small commands of the main menu. Every menu item is connected to its
+// command in connectCommands(); the commands other parts of the program own are marked there.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "app/Services.h"
+#include "link/ProgressView.h"
+
+class QAction;
+class QDialog;
+class QGroupBox;
+class QMenu;
+class QProgressBar;
+
+namespace zr60b {
+
+class HelpWindow;
+
+class FrmMain : public QMainWindow, public ProgressView {
+    Q_OBJECT
+public:
+    explicit FrmMain(Services& services, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // Form_Load: settings, port list, data reset and caption. Returns false when the load was
+    // abandoned by Abort at the error prompt.
+    bool formLoad();
+
+    Services& services() { return m_services; }
+
+    // The frames, for the panels the commands put into them.
+    QGroupBox* fraRealTimeData() const { return m_fraRealTimeData; }
+    QGroupBox* fraZR60BParams() const { return m_fraZR60BParams; }
+    QGroupBox* fraPortSelect() const { return m_fraPortSelect; }
+    QGroupBox* fraProgress1() const { return m_fraProgress1; }
+    QProgressBar* prgProgress1() const { return m_prgProgress1; }
+
+    // The caption rules; each is built from BaseCaption.
+    void showCaptionBase();
+    void showCaptionDataBufferEmpty();
+    void showCaptionDownloadedData();
+    void showCaptionLogFile(const QString& fileName);
+
+    // ProgressView: the whole-memory read shows its progress in fraProgress1.
+    void showProgress(const QString& caption) override;
+    void setProgress(int percent) override;
+    void hideProgress() override;
+
+    // The same step as the real-time frame's Close button: stop polling, hide the gauges.
+    void closeRealTimeDisplay();
+
+    // Hooks the other windows fill in when they are built.
+    void setShowChart(std::function<void()> show) { m_showChart = std::move(show); }
+    void setShowStatistics(std::function<void()> show) { m_showStatistics = std::move(show); }
+    void setCloseRealTime(std::function<void()> close) { m_closeRealTime = std::move(close); }
+    void setCloseFiles(std::function<void()> close) { m_closeFiles = std::move(close); }
+    // How modal dialogs run (exec by default); tests answer them without an event loop.
+    void setModalRunner(std::function<int(QDialog&)> run) { m_runModal = std::move(run); }
+    int runModal(QDialog& dialog) { return m_runModal(dialog); }
+
+    HelpWindow* helpWindow() const { return m_help; }
+
+public slots:
+    // File
+    void mnuOpenFile_Click();
+    void mnuSaveFile_Click();
+    void mnuPrintSetup_Click();
+    void mnuExit_Click();
+    // Edit
+    void mnuEditZR60BParams_Click();
+    void mnuEditComment_Click();
+    void mnuUnitsSelect_Click();
+    // View
+    void mnuViewRealTime_Click();
+    void mnuViewChart_Click();
+    void mnuViewStatistics_Click();
+    // Communications
+    void mnuDownload_Click();
+    void mnuClearZR60BBuffer_Click();
+    void mnuClearZR60BStatistics_Click();
+    void mnuClearZR60BCodes_Click();
+    void mnuPortSetup_Click();
+    // Help
+    void mnuHelpContents_Click();
+    void mnuAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildFrames();
+    void connectCommands();
+    QMenu* addMenu(const char* name, const QString& caption);
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption);
+    void addSeparator(QMenu* menu, const char* name);
+    QAction* action(const char* name) const;
+
+    Services& m_services;
+    QGroupBox* m_fraRealTimeData = nullptr;
+    QGroupBox* m_fraZR60BParams = nullptr;
+    QGroupBox* m_fraPortSelect = nullptr;
+    QGroupBox* m_fraProgress1 = nullptr;
+    QProgressBar* m_prgProgress1 = nullptr;
+    HelpWindow* m_help = nullptr;
+    bool m_keyPreview = false;
+
+    std::function<void()> m_showChart;
+    std::function<void()> m_showStatistics;
+    std::function<void()> m_closeRealTime;
+    std::function<void()> m_closeFiles;
+    std::function<int(QDialog&)> m_runModal;
+};
+
+}  // namespace zr60b

@@ -1,0 +1,41 @@
+// The splash window frmSplash: company name, product, version and logo for four seconds while
+// the branding file is read; its timer tmrSplashUnload unloads it.
+#pragma once
+
+#include <QDialog>
+
+#include "app/SplashView.h"
+#include "platform/Prompts.h"
+#include "state/ProgramState.h"
+
+class QLabel;
+class QTimer;
+
+namespace zr60b {
+
+class FrmSplash : public QDialog, public SplashView {
+    Q_OBJECT
+public:
+    static constexpr int kUnloadMs = 4000;
+
+    FrmSplash(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent = nullptr);
+
+    static QString notice();
+
+    void setCompanyText(const QString& text) override;
+    void setCompanyFontName(const QString& name) override;
+    void setCompanyFontSize(double points) override;
+    void setCompanyBold(bool bold) override;
+    void setCompanyItalic(bool italic) override;
+    void loadLogo(const QString& path) override;
+
+public slots:
+    void tmrSplashUnload_Timer();
+
+private:
+    QLabel* m_imgLogo = nullptr;
+    QLabel* m_lblCompanyName = nullptr;
+    QTimer* m_tmrSplashUnload = nullptr;
+};
+
+}  // namespace zr60b

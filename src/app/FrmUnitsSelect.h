@@ -1,0 +1,35 @@
+// The units dialog frmUnitsSelect: speed in MPH or KPH, pressure in In-Hg or kPa. OK stores the
+// choice; closing the window any other way changes nothing.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/Prompts.h"
+#include "platform/SettingsStore.h"
+#include "state/ProgramState.h"
+
+class QRadioButton;
+
+namespace zr60b {
+
+class FrmUnitsSelect : public QDialog {
+    Q_OBJECT
+public:
+    FrmUnitsSelect(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent = nullptr);
+
+public slots:
+    void cmdOK_Click();
+
+private:
+    void formLoad();
+
+    ShellState& m_shell;
+    SettingsStore& m_settings;
+    Prompts& m_prompts;
+    QRadioButton* m_optMPH = nullptr;
+    QRadioButton* m_optKPH = nullptr;
+    QRadioButton* m_optInHg = nullptr;
+    QRadioButton* m_optKPA = nullptr;
+};
+
+}  // namespace zr60b

@@ -1,0 +1,33 @@
+// The splash window's load: reads the optional branding file "ZR60B_Log.cfg" from the program's
+// folder into SplashSettings, BrandingLines and DiagCodeList (or takes the defaults), then sets
+// up the company label and the logo. Every read and every set-up statement is a step of the
+// recovery convention.
+#pragma once
+
+#include <QStringList>
+
+#include "app/SplashView.h"
+#include "platform/Prompts.h"
+#include "state/ProgramState.h"
+
+namespace zr60b {
+
+class SplashLoad {
+public:
+    static constexpr int kMaxDiagCodes = 17;
+
+    static QString fileName() { return QStringLiteral("ZR60B_Log.cfg"); }
+    static QStringList defaultSplashSettings();
+    static QStringList defaultBrandingLines();
+
+    SplashLoad(ShellState& shell, Prompts& prompts, SplashView& view);
+    // Returns false when the load was abandoned by Abort.
+    bool run(const QString& programFolder);
+
+private:
+    ShellState& m_shell;
+    Prompts& m_prompts;
+    SplashView& m_view;
+};
+
+}  // namespace zr60b

@@ -1,0 +1,123 @@
+#include "platform/QtPrompts.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zr60b {
+
+namespace {
+
+constexpr int kButtonsMask = 0x07;
+constexpr int kIconMask = 0x70;
+
+QMessageBox::StandardButtons buttonsFor(int style) {
+    switch (style & kButtonsMask) {
+        case Style::kOkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Style::kAbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case Style::kYesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Style::kYesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Style::kRetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & kIconMask) {
+        case Style::kCritical:
+            return QMessageBox::Critical;
+        case Style::kQuestion:
+            return QMessageBox::Question;
+        case Style::kExclamation:
+            return QMessageBox::Warning;
+        case Style::kInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+Answer answerFor(int button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Abort:
+            return Answer::Abort;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Ignore:
+            return Answer::Ignore;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+QtPrompts::QtPrompts(QPrinter& printer) : m_printer(printer) {}
+
+Answer QtPrompts::messageBox(const QString& text, int style, const QString& title) {
+    QMessageBox box(iconFor(style), title, text, buttonsFor(style), m_parent);
+    box.setTextFormat(Qt::PlainText);
+    // Closing a box that has no Cancel must still give one of its own answers: the first button
+    // for OK-only boxes, Abort for the error prompt.
+    if ((style & kButtonsMask) == Style::kAbortRetryIgnore) box.setEscapeButton(QMessageBox::Abort);
+    if ((style & kButtonsMask) == Style::kYesNo) box.setEscapeButton(QMessageBox::No);
+    return answerFor(box.exec());
+}
+
+std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText) {
+    QInputDialog dialog(m_parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.resize(qMax(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtPrompts::openFileName(const FileDialogRequest& request) {
+    return fileName(request, false);
+}
+
+std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request) {
+    return fileName(request, true);
+}
+
+std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(m_parent, request.title, request.initialName, request.filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks about an existing file itself, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtPrompts::printerSetup(const QString& title) {
+    QPrintDialog dialog(&m_printer, m_parent);
+    dialog.setWindowTitle(title);
+    // Set-up only: the choice of printer and paper, not what to print.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace zr60b
