@@ -1,0 +1,47 @@
+// The Save File and Open File commands of the main window and their file choosers, as logic
+// over the program's state, the prompts and the clock. The window supplies two callbacks: how
+// to set its caption and how to run View Chart.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "state/ProgramState.h"
+
+namespace zr60b {
+
+struct WindowHooks {
+    std::function<void(const QString& caption)> setCaption;
+    std::function<void()> viewChart;
+};
+
+class LogFileCommands {
+public:
+    LogFileCommands(ProgramState& state, Prompts& prompts, Clock& clock, WindowHooks hooks);
+
+    // File choosers: the chosen path, or empty text when the platform dialog was cancelled.
+    // A cancel at the "exists" or "not found" box, or Abort at the error prompt, fails to the
+    // caller ("Canceled File Save", "Aborted File Save", ...). Empty arguments are filled in.
+    QString FileSave(QString& title, QString& filter, QString& message);
+    QString FileOpen(QString& title, QString& filter, QString& message);
+
+    void mnuSaveFile_Click();
+    void mnuOpenFile_Click();
+
+    // BaseCaption, " - " and the file's name; a name over 60 characters keeps its last 60.
+    static QString fileCaption(const QString& baseCaption, const QString& path);
+    // The common dialog's "desc|pattern|desc|pattern" filter as the platform dialog takes it.
+    static QString dialogFilter(const QString& filter);
+
+private:
+    QString chooseFile(bool forSave, QString& title, QString& filter, QString& message);
+
+    ProgramState& m_state;
+    Prompts& m_prompts;
+    Clock& m_clock;
+    WindowHooks m_hooks;
+};
+
+}  // namespace zr60b
