@@ -1,0 +1,295 @@
+// The Save File and Open File commands: their gates, the "exists" and "not found" boxes, the
+// cancel and abort paths, the comment prompt, captions, and Esc during a save.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "data/LogFileCommands.h"
+#include "data/LogFileWriter.h"
+#include "support/ScriptedPrompts.h"
+#include "support/VirtualClock.h"
+
+using namespace zr60b;
+using zr60b::test::ScriptedPrompts;
+using zr60b::test::VirtualClock;
+
+namespace {
+const QString kBase = QStringLiteral("ZR60B Data Logging Program Version 3.0");
+const QString kSaveTitle = QStringLiteral("Save Log File");
+const QString kOpenTitle = QStringLiteral("Open Log File");
+const int kStyle51 = Style::kYesNoCancel + Style::kExclamation;
+const int kStyle53 = Style::kRetryCancel + Style::kExclamation;
+
+ProgramState heldData() {
+    ProgramState s;
+    s.shell.BaseCaption = kBase;
+    s.shell.BrandingLines = QStringList{QStringLiteral("Orvane")};
+    s.shell.LogInterval = 0.096f;
+    for (int n = 0; n < kLogRecords; ++n) {
+        s.data.LogTime[n] = float(n + 1) / 10;
+        s.data.LogRPM[n] = float(n);
+    }
+    s.data.FirmwareID = QStringLiteral("ZR60B V3.1");
+    s.shell.LogComment = QStringLiteral("ride");
+    s.shell.DataBufferEmpty = false;
+    return s;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+class TestLogFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void saveThenOpen();
+    void saveNeedsData();
+    void saveAsksForEmptyComment();
+    void saveOverExisting_data();
+    void saveOverExisting();
+    void escDuringSaveKeepsExistingFile();
+    void openNotFound_data();
+    void openNotFound();
+    void openAsksBeforeOverwriting_data();
+    void openAsksBeforeOverwriting();
+    void openCutShort_data();
+    void openCutShort();
+    void captionAndFilter();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+};
+
+void TestLogFileCommands::saveThenOpen() {
+    ProgramState s = heldData();
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    QStringList captions;
+    int charts = 0;
+    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    const QString file = path("ride.log");
+    prompts.expectSaveFile(file);
+    commands.mnuSaveFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(prompts.lastFileRequest().title, QStringLiteral("Save File"));
+    QCOMPARE(captions, QStringList{kBase + " - ride.log"});
+    QCOMPARE(clock.processEventsCount(), kLogRecords);
+    QCOMPARE(contents(file), LogFileWriter::wholeFile(s, "Orvane"));
+
+    ProgramState r;
+    r.shell.BaseCaption = kBase;
+    LogFileCommands opener(r, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    prompts.expectOpenFile(file);
+    opener.mnuOpenFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(prompts.lastFileRequest().title, QStringLiteral("Open File"));
+    QVERIFY(!r.shell.DataBufferEmpty);
+    QCOMPARE(r.data.LogRPM, s.data.LogRPM);
+    QCOMPARE(r.data.LogTime, s.data.LogTime);
+    QCOMPARE(r.shell.LogInterval, 0.096f);
+    QCOMPARE(r.data.FirmwareID, s.data.FirmwareID);
+    QCOMPARE(r.shell.LogComment, QStringLiteral("ride"));
+    QCOMPARE(captions.last(), kBase + " - ride.log");
+    QCOMPARE(charts, 1);
+}
+
+void TestLogFileCommands::saveNeedsData() {
+    ProgramState s;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    LogFileCommands commands(s, prompts, clock, {});
+    prompts.expectMessage("Data buffer empty.", Style::kExclamation, kSaveTitle);
+    commands.mnuSaveFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestLogFileCommands::saveAsksForEmptyComment() {
+    ProgramState s = heldData();
+    s.shell.LogComment.clear();
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    LogFileCommands commands(s, prompts, clock, {});
+    prompts.expectSaveFile(path("comment.log"));
+    prompts.expectInput("Comment?", "Optional Information Entry", {}, QStringLiteral("new, dry"));
+    commands.mnuSaveFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(s.shell.LogComment, QStringLiteral("new, dry"));
+    QVERIFY(contents(path("comment.log")).endsWith("\"Comment\",\"new, dry\"\r\n"));
+}
+
+void TestLogFileCommands::saveOverExisting_data() {
+    QTest::addColumn<QList<int>>("answers");  // answers to the "exists" box, then the error prompt
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes replaces") << QList<int>{int(Answer::Yes)} << true;
+    QTest::newRow("no asks again, then yes")
+        << QList<int>{int(Answer::No), int(Answer::Yes)} << true;
+    QTest::newRow("cancel then abort") << QList<int>{int(Answer::Cancel), int(Answer::Abort)}
+                                       << false;
+}
+
+void TestLogFileCommands::saveOverExisting() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, replaced);
+    const QString file = path("existing.log");
+    writeFile(file, "old contents");
+    ProgramState s = heldData();
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    QStringList captions;
+    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, {}});
+    const QString box = file + "\nThis file already exists.\n\nReplace existing file?";
+    for (int a : answers) {
+        if (a == int(Answer::Abort)) {
+            prompts.expectError("Canceled File Save", Answer::Abort);
+            continue;
+        }
+        prompts.expectSaveFile(file);
+        prompts.expectMessage(box, kStyle51, "File Save", Answer(a));
+    }
+    commands.mnuSaveFile_Click();
+    QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
+    QCOMPARE(contents(file) == "old contents", !replaced);
+    QCOMPARE(captions.size(), replaced ? 1 : 0);
+}
+
+void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
+    const QString file = path("keep.log");
+    writeFile(file, "good old log");
+    ProgramState s = heldData();
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    clock.onProcessEvents = [&] {
+        if (clock.processEventsCount() == 1000) s.shell.EscapePressed = true;
+    };
+    QStringList captions;
+    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, {}});
+    prompts.expectSaveFile(file);
+    prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
+                          "File Save", Answer::Yes);
+    commands.mnuSaveFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(clock.processEventsCount(), 1000);
+    QVERIFY(!s.shell.EscapePressed);
+    QCOMPARE(contents(file), QByteArray("good old log"));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter("keep"), QStringList{"keep.log"});
+    QVERIFY(captions.isEmpty());
+
+    // A new file stopped by Esc leaves no file at all.
+    clock.onProcessEvents = [&] { s.shell.EscapePressed = true; };
+    prompts.expectSaveFile(path("new.log"));
+    commands.mnuSaveFile_Click();
+    QVERIFY(!QFile::exists(path("new.log")));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter("new"), QStringList());
+}
+
+void TestLogFileCommands::openNotFound_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("charted");
+    QTest::newRow("retry shows the dialog again") << int(Answer::Retry) << true;
+    QTest::newRow("cancel fails to the command") << int(Answer::Cancel) << false;
+}
+
+void TestLogFileCommands::openNotFound() {
+    QFETCH(int, answer);
+    QFETCH(bool, charted);
+    const QString good = path("good.log");
+    writeFile(good, LogFileWriter::wholeFile(heldData(), "Orvane"));
+    ProgramState s;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    int charts = 0;
+    LogFileCommands commands(s, prompts, clock, {[](const QString&) {}, [&] { ++charts; }});
+    const QString missing = path("missing.log");
+    prompts.expectOpenFile(missing);
+    prompts.expectMessage(missing + "\nFile not found.", kStyle53, "File Open", Answer(answer));
+    if (answer == int(Answer::Retry)) prompts.expectOpenFile(good);
+    else prompts.expectError("Canceled File Open", Answer::Abort);
+    commands.mnuOpenFile_Click();
+    QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
+    QCOMPARE(charts, charted ? 1 : 0);
+    QCOMPARE(s.shell.DataBufferEmpty, !charted);
+
+    // With a message the box asks Yes/No/Cancel, and Yes takes the name as it is.
+    QString title = "Open File", filter, message = "Use it anyway?";
+    prompts.expectOpenFile(missing);
+    prompts.expectMessage(missing + "\nFile not found.\n\nUse it anyway?", kStyle51, "File Open",
+                          Answer::Yes);
+    QCOMPARE(commands.FileOpen(title, filter, message), missing);
+    QCOMPARE(filter, QStringLiteral("All Files (*.*)|*.*"));
+}
+
+void TestLogFileCommands::openAsksBeforeOverwriting_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok clears at once") << int(Answer::Ok);
+    QTest::newRow("cancel keeps the data") << int(Answer::Cancel);
+}
+
+void TestLogFileCommands::openAsksBeforeOverwriting() {
+    QFETCH(int, answer);
+    ProgramState s = heldData();
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    LogFileCommands commands(s, prompts, clock, {});
+    prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, kOpenTitle,
+                          Answer(answer));
+    if (answer == int(Answer::Ok)) prompts.expectOpenFile(std::nullopt);  // dialog cancelled
+    commands.mnuOpenFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(s.shell.DataBufferEmpty, answer == int(Answer::Ok));
+    QCOMPARE(s.data.LogRPM[5], answer == int(Answer::Ok) ? 1.0f : 5.0f);
+}
+
+void TestLogFileCommands::openCutShort_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("charted");
+    QTest::newRow("no data") << 1 << "Error - reached premature end-of-file. No data found" << false;
+    QTest::newRow("rows cut")
+        << 500 << "Error - reached premature end-of-file. Some data may be missing or corrupted"
+        << true;
+}
+
+void TestLogFileCommands::openCutShort() {
+    QFETCH(int, lines);
+    QFETCH(QString, message);
+    QFETCH(bool, charted);
+    const QByteArray whole = LogFileWriter::wholeFile(heldData(), "Orvane");
+    qsizetype cut = 0;
+    for (int i = 0; i < lines; ++i) cut = whole.indexOf('\n', cut) + 1;
+    const QString file = path("cut.log");
+    writeFile(file, whole.left(cut));
+    ProgramState s;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    int charts = 0;
+    QStringList captions;
+    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    prompts.expectOpenFile(file);
+    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
+    commands.mnuOpenFile_Click();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(charts, charted ? 1 : 0);
+    QCOMPARE(captions.size(), charted ? 1 : 0);
+    QCOMPARE(s.shell.DataBufferEmpty, !charted);
+}
+
+void TestLogFileCommands::captionAndFilter() {
+    const QString sixty(60, u'a');
+    QCOMPARE(LogFileCommands::fileCaption("B", "C:\\logs\\" + sixty), "B - " + sixty);
+    QCOMPARE(LogFileCommands::fileCaption("B", "/home/x/b" + sixty), "B - ..." + sixty);
+    QCOMPARE(LogFileCommands::dialogFilter("Orvane ZR60B log files (*.log)|*.log"),
+             QStringLiteral("Orvane ZR60B log files (*.log)"));
+    QCOMPARE(LogFileCommands::dialogFilter("Logs|*.log|All|*.*"),
+             QStringLiteral("Logs (*.log);;All (*.*)"));
+}
+
+QTEST_MAIN(TestLogFileCommands)
+#include "tst_logfilecommands.moc"
