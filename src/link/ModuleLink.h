@@ -3,11 +3,16 @@
 // through the shared error prompt, whose Abort closes the port.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "link/ProgressView.h"
+#include "link/Protocol.h"
 #include "platform/Clock.h"
+#include "platform/Procedure.h"
 #include "platform/Prompts.h"
 #include "platform/SerialPort.h"
 #include "platform/SettingsStore.h"
@@ -39,6 +44,21 @@ public:
 
     // Closes the port if it is open.
     void closePort();
+
+    // One exchange as the commands of other areas (clear commands, live reads) run it inside
+    // their own procedure: opens the port if needed, discards stale input, sends the bytes with
+    // 2 ms waits between them, waits for replyLength bytes until the deadline and reads them.
+    // A short reply closes the port and raises the timeout (with timeoutText) through `steps`;
+    // the result is then empty. LinkOK is left to the caller.
+    struct Exchange {
+        std::vector<std::uint8_t> bytes;  // the command byte, then its arguments
+        int replyLength = 0;
+        qint64 deadlineUs = protocol::kReplyDeadlineUs;
+        QString timeoutText = protocol::kTimeoutText;
+    };
+    std::optional<QByteArray> exchange(Steps& steps, const Exchange& request);
+    // The timeout error of the link, with the given description.
+    static Failure timeoutFailure(const QString& description = protocol::kTimeoutText);
     // The serial line's own error events (framing, overrun, ...).
     void MSComm1_OnComm(int code);
 
@@ -57,6 +77,13 @@ public:
     };
 
 private:
+    class ProcedureScope;
+    void openPort();
+    void sendBytes(Steps& steps, const std::vector<std::uint8_t>& bytes);
+    // Exchanges never interleave: a command started from the events a wait processes, while
+    // another command is running, is refused before it touches the line or LinkOK.
+    bool mayStart() const { return m_procedures == 0 || !m_pumping; }
+
     ProgramState& m_state;
     SerialPort& m_port;
     Clock& m_clock;
@@ -64,6 +91,8 @@ private:
     SettingsStore& m_settings;
     ProgressView* m_progress = nullptr;
     bool m_busy = false;
+    int m_procedures = 0;    // command procedures running, nested ones included
+    bool m_pumping = false;  // inside a wait that processes window events
 };
 
 }  // namespace zr60b

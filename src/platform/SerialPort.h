@@ -15,6 +15,8 @@ constexpr int kOverrun = 1006;
 constexpr int kRxOverflow = 1008;
 constexpr int kParity = 1009;
 constexpr int kDeviceControlBlock = 1011;
+// Not a line error: the device vanished under an open port (an unplugged USB adapter).
+constexpr int kPortLost = 2001;
 }  // namespace CommEvent
 
 class SerialPort {

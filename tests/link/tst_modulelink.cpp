@@ -1,0 +1,371 @@
+// The command procedures against the simulated module: the bytes and waits they send, what each
+// reply shape does to LinkOK, the port and the prompts, the serial error events and the guard
+// that keeps exchanges from interleaving.
+#include <QtTest>
+
+#include "LinkRig.h"
+
+using namespace zr60b;
+using namespace zr60b::test;
+using sim::FaultKind;
+
+namespace {
+
+enum class Cmd { SetAddress37, ReadFram, ReadBlock, WriteFram, ReSync, FirmwareId };
+
+void run(LinkRig& r, Cmd cmd) {
+    std::uint8_t value = 0x5A;
+    switch (cmd) {
+        case Cmd::SetAddress37:
+            r.link.SetAddress(37);
+            break;
+        case Cmd::ReadFram:
+            r.link.ReadFRAM();
+            break;
+        case Cmd::ReadBlock:
+            r.link.ReadFRAMBlock(64);
+            break;
+        case Cmd::WriteFram:
+            r.link.WriteFRAM(value);
+            break;
+        case Cmd::ReSync:
+            r.link.ReSync();
+            break;
+        case Cmd::FirmwareId:
+            r.link.ReadFirmwareID();
+            break;
+    }
+}
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values) out.append(static_cast<char>(v));
+    return out;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Cmd)
+Q_DECLARE_METATYPE(FaultKind)
+
+class TestModuleLink : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesAndWaits_data();
+    void bytesAndWaits();
+    void replyShapes_data();
+    void replyShapes();
+    void timeoutAnswers_data();
+    void timeoutAnswers();
+    void dataTravels();
+    void firmwareId_data();
+    void firmwareId();
+    void portThatWillNotOpen();
+    void deviceFollowsCommPortAndBinding();
+    void commEvents_data();
+    void commEvents();
+    void retryAfterCommEventEmptiesInput();
+    void lostPortIsClosedWithClearMessage();
+    void commandFromAWaitIsRefused();
+    void delayTimerOverflow();
+};
+
+void TestModuleLink::bytesAndWaits_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<qint64>("pumpedUs");  // the 2 ms waits, between bytes and after the reply
+    QTest::newRow("37") << 37 << bytes({0x14, 0x25, 0x00}) << qint64(6000);
+    QTest::newRow("32704") << 32704 << bytes({0x14, 0xC0, 0x7F}) << qint64(6000);
+    QTest::newRow("bits above 15 stay home") << 0x12345 << bytes({0x14, 0x45, 0x23}) << qint64(6000);
+    QTest::newRow("negative") << -1 << bytes({0x14, 0xFF, 0xFF}) << qint64(6000);
+}
+
+void TestModuleLink::bytesAndWaits() {
+    QFETCH(int, address);
+    QFETCH(QByteArray, sent);
+    QFETCH(qint64, pumpedUs);
+    LinkRig r;
+    r.link.SetAddress(address);
+    QCOMPARE(r.port.sentBytes(), sent);
+    QCOMPARE(r.port.sent()[1].atUs - r.port.sent()[0].atUs, qint64(2000));
+    QCOMPARE(r.port.sent()[2].atUs - r.port.sent()[1].atUs, qint64(2000));
+    QCOMPARE(r.clock.pumpedUs(), pumpedUs);
+    QVERIFY(r.state.link.LinkOK);
+    QCOMPARE(r.module.address(), (address & 0xFFFF) & 0x7FFF);
+
+    // The two-byte commands wait 2 ms before their argument; single bytes go alone.
+    LinkRig b;
+    b.link.ReadFRAMBlock(64);
+    std::uint8_t v = 7;
+    b.link.WriteFRAM(v);
+    b.link.ReadFRAM();
+    b.link.ReSync();
+    b.link.ReadFirmwareID();
+    QCOMPARE(b.port.sentBytes(), bytes({0x30, 0x40, 0x1F, 0x07, 0x1E, 0x33, 0x10}));
+    QCOMPARE(b.port.sent()[1].atUs - b.port.sent()[0].atUs, qint64(2000));
+    QCOMPARE(b.port.sent()[3].atUs - b.port.sent()[2].atUs, qint64(2000));
+}
+
+void TestModuleLink::replyShapes_data() {
+    QTest::addColumn<Cmd>("cmd");
+    QTest::addColumn<int>("fault");  // -1: the module answers properly
+    QTest::addColumn<bool>("linkOk");
+    QTest::addColumn<bool>("timeoutPrompt");
+    QTest::addColumn<bool>("portOpen");
+    const int none = -1;
+    const auto f = [](FaultKind k) { return int(k); };
+    QTest::newRow("set address complete") << Cmd::SetAddress37 << none << true << false << true;
+    QTest::newRow("set address short") << Cmd::SetAddress37 << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("set address long") << Cmd::SetAddress37 << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("set address wrong ack") << Cmd::SetAddress37 << f(FaultKind::WrongAck) << false << false << true;
+    QTest::newRow("set address late byte") << Cmd::SetAddress37 << f(FaultKind::LateByte) << false << true << false;
+    QTest::newRow("read fram complete") << Cmd::ReadFram << none << true << false << true;
+    QTest::newRow("read fram short") << Cmd::ReadFram << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("read fram long") << Cmd::ReadFram << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("read block complete") << Cmd::ReadBlock << none << true << false << true;
+    QTest::newRow("read block short") << Cmd::ReadBlock << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("read block long") << Cmd::ReadBlock << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("read block silent") << Cmd::ReadBlock << f(FaultKind::Silence) << false << true << false;
+    QTest::newRow("write fram complete") << Cmd::WriteFram << none << true << false << false;
+    QTest::newRow("write fram short") << Cmd::WriteFram << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("write fram wrong ack") << Cmd::WriteFram << f(FaultKind::WrongAck) << false << false << false;
+    QTest::newRow("resync complete") << Cmd::ReSync << none << true << false << true;
+    QTest::newRow("resync silent") << Cmd::ReSync << f(FaultKind::Silence) << false << false << true;
+    QTest::newRow("resync short") << Cmd::ReSync << f(FaultKind::ShortReply) << false << false << true;
+    QTest::newRow("resync wrong ack") << Cmd::ReSync << f(FaultKind::WrongAck) << false << false << true;
+    QTest::newRow("firmware complete") << Cmd::FirmwareId << none << true << false << false;
+    QTest::newRow("firmware silent") << Cmd::FirmwareId << f(FaultKind::Silence) << false << true << false;
+}
+
+void TestModuleLink::replyShapes() {
+    QFETCH(Cmd, cmd);
+    QFETCH(int, fault);
+    QFETCH(bool, linkOk);
+    QFETCH(bool, timeoutPrompt);
+    QFETCH(bool, portOpen);
+    LinkRig r;
+    if (fault >= 0) r.module.addFault({FaultKind(fault), -1, 0, 1});
+    if (timeoutPrompt) r.prompts.expectError(kTimeout, Answer::Abort);
+    const qint64 start = r.clock.nowUs();
+    run(r, cmd);
+    QCOMPARE(r.state.link.LinkOK, linkOk);
+    QCOMPARE(r.port.isOpen(), portOpen);
+    QVERIFY2(r.prompts.remaining().isEmpty(), qPrintable(r.prompts.remaining().join('\n')));
+    // A short reply is given up one second after the last byte, not a moment earlier.
+    if (timeoutPrompt) QVERIFY(r.clock.nowUs() - start >= 1'000'000);
+    if (fault == int(FaultKind::WrongAck) && cmd == Cmd::SetAddress37)
+        QCOMPARE(r.clock.pumpedUs(), qint64(4000));  // no wait after a refused address
+
+    // Whatever was left on the line, the next exchange starts clean.
+    r.link.SetAddress(40);
+    const std::uint8_t got = r.link.ReadFRAM();
+    QVERIFY(r.state.link.LinkOK);
+    QCOMPARE(got, r.module.memory()[40]);
+}
+
+void TestModuleLink::timeoutAnswers_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("sentReads");
+    QTest::newRow("abort") << QList<int>{int(Answer::Abort)} << 1;
+    QTest::newRow("ignore") << QList<int>{int(Answer::Ignore)} << 1;
+    QTest::newRow("retry shows the prompt again")
+        << QList<int>{int(Answer::Retry), int(Answer::Retry), int(Answer::Abort)} << 1;
+}
+
+void TestModuleLink::timeoutAnswers() {
+    QFETCH(QList<int>, answers);
+    QFETCH(int, sentReads);
+    LinkRig r;
+    r.module.memory()[0] = 0x77;
+    r.module.addFault({FaultKind::ShortReply, 0x1E});
+    for (int a : answers) r.prompts.expectError(kTimeout, Answer(a));
+    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(0));  // the value of an abandoned read
+    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(r.module.commandCount(0x1E), sentReads);
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestModuleLink::dataTravels() {
+    LinkRig r;
+    for (int i = 0; i < 64; ++i) r.module.memory()[1000 + i] = static_cast<quint8>(i * 3 + 1);
+    r.state.link.BlockBuffer.fill(0xEE);
+    r.link.SetAddress(1000);
+    r.link.ReadFRAMBlock(10);
+    QVERIFY(r.state.link.LinkOK);
+    for (int i = 0; i < 10; ++i) QCOMPARE(r.state.link.BlockBuffer[i], std::uint8_t(i * 3 + 1));
+    QCOMPARE(r.state.link.BlockBuffer[10], std::uint8_t(0xEE));  // the rest kept as it was
+    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(31));                // the address moved on by 10
+
+    std::uint8_t value = 0xC3;
+    r.link.SetAddress(37);
+    r.link.WriteFRAM(value);
+    QVERIFY(r.state.link.LinkOK);
+    QCOMPARE(r.module.memory()[37], std::uint8_t(0xC3));
+    QVERIFY(!r.port.isOpen());
+    r.link.SetAddress(37);
+    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(0xC3));
+    QCOMPARE(r.port.opened().size(), 2);  // reopened after the write closed it
+}
+
+void TestModuleLink::firmwareId_data() {
+    QTest::addColumn<QByteArray>("reply");  // empty: the module's own answer
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("linkOk");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("module") << QByteArray() << "ZR60B V3.02" << true << QString();
+    QTest::newRow("ABC") << QByteArray("\x10" "ABC\r") << "ABC" << true << QString();
+    QTest::newRow("echo only") << QByteArray("\x10\r") << "" << true << QString();
+    QTest::newRow("carriage return only")
+        << QByteArray("\r") << "" << false << "Invalid procedure call or argument";
+    QTest::newRow("no carriage return") << QByteArray("\x10" "ABC") << "" << false << kTimeout;
+    QTest::newRow("babbling module") << QByteArray("\x10") + QByteArray(5000, 'x') + "\r"
+                                     << QString(255, 'x') << true << QString();
+}
+
+void TestModuleLink::firmwareId() {
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, firmware);
+    QFETCH(bool, linkOk);
+    QFETCH(QString, prompt);
+    LinkRig r;
+    r.state.data.FirmwareID = QStringLiteral("old");
+    if (!reply.isEmpty()) {
+        r.module.addFault({FaultKind::Silence, 0x10});
+        // The reply arrives while the wait processes events, byte by byte at line speed.
+        r.clock.at(1000, [&] {
+            for (int i = 0; i < reply.size(); ++i)
+                r.port.injectBytes(reply.mid(i, 1), 1000 + i * SimSerialPort::kByteUs);
+        });
+    }
+    if (!prompt.isEmpty()) r.prompts.expectError(prompt, Answer::Abort);
+    const int pumpsBefore = r.clock.processEventsCount();
+    r.link.ReadFirmwareID();
+    QCOMPARE(r.state.data.FirmwareID, firmware);
+    QCOMPARE(r.state.link.LinkOK, linkOk);
+    QVERIFY(!r.port.isOpen());
+    QVERIFY(r.prompts.remaining().isEmpty());
+    QVERIFY(r.clock.processEventsCount() > pumpsBefore);  // the wait kept events running
+}
+
+void TestModuleLink::portThatWillNotOpen() {
+    LinkRig r;
+    r.port.failOpenWith(QStringLiteral("Port already in use"));
+    r.prompts.expectError(QStringLiteral("Port already in use"), Answer::Retry);
+    r.prompts.expectError(QStringLiteral("Port already in use"), Answer::Abort);
+    r.link.SetAddress(0);
+    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(r.port.sent().empty());
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestModuleLink::deviceFollowsCommPortAndBinding() {
+    LinkRig r;
+    r.state.shell.CommPort = 3;
+    r.link.ReSync();
+    r.link.closePort();
+    r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com3"), QStringLiteral("/tmp/ttyZR60B"));
+    r.link.ReSync();
+#ifdef Q_OS_WIN
+    QCOMPARE(r.port.opened(), QStringList({"COM3", "COM3"}));
+#else
+    QCOMPARE(r.port.opened(), QStringList({"/dev/ttyS2", "/tmp/ttyZR60B"}));
+#endif
+}
+
+void TestModuleLink::commEvents_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("framing") << 1004 << "Framing Error";
+    QTest::newRow("overrun") << 1006 << "Port Hardware Overrun";
+    QTest::newRow("overflow") << 1008 << "Receive Buffer Overflow";
+    QTest::newRow("parity") << 1009 << "Parity Error";
+    QTest::newRow("device control block") << 1011 << "Device Control Block Error";
+}
+
+void TestModuleLink::commEvents() {
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    LinkRig r;
+    const int style = Style::kRetryCancel + Style::kCritical;
+    const QString title = QStringLiteral("Communications Error");
+    std::vector<bool> openWhenShown;
+    r.prompts.onShow = [&] { openWhenShown.push_back(r.port.isOpen()); };
+    r.link.ReSync();
+    QVERIFY(r.port.isOpen());
+    // Events one and two with Retry keep the port; the third closes it before its box.
+    for (int n = 1; n <= 3; ++n) {
+        r.prompts.expectMessage(text, style, title, Answer::Retry);
+        r.port.raiseCommEvent(code, r.clock.nowUs());
+        r.link.DelayTimer(2);  // the event arrives while a wait processes events
+        QCOMPARE(r.state.link.CommErrorCount, std::int16_t(n));
+        QCOMPARE(r.port.isOpen(), n < 3);
+    }
+    QCOMPARE(openWhenShown, (std::vector<bool>{true, true, false}));
+    // Cancel closes the port; notifications that are no errors show nothing.
+    r.link.ReSync();
+    r.prompts.expectMessage(text, style, title, Answer::Cancel);
+    r.link.MSComm1_OnComm(code);
+    QVERIFY(!r.port.isOpen());
+    r.link.ReSync();
+    r.link.MSComm1_OnComm(2);     // a received character
+    r.link.MSComm1_OnComm(1001);  // a break
+    QVERIFY(r.port.isOpen());
+    QCOMPARE(r.state.link.CommErrorCount, std::int16_t(4));
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestModuleLink::retryAfterCommEventEmptiesInput() {
+    LinkRig r;
+    r.link.ReSync();
+    r.port.injectBytes("junk", r.clock.nowUs());
+    QCOMPARE(r.port.bytesWaiting(), 4);
+    r.prompts.expectMessage(QStringLiteral("Parity Error"), Style::kRetryCancel + Style::kCritical,
+                            QStringLiteral("Communications Error"), Answer::Retry);
+    r.link.MSComm1_OnComm(CommEvent::kParity);
+    QVERIFY(r.port.isOpen());
+    QCOMPARE(r.port.bytesWaiting(), 0);
+}
+
+void TestModuleLink::lostPortIsClosedWithClearMessage() {
+    LinkRig r;
+    r.link.ReSync();
+    r.prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
+                            QStringLiteral("Communications Error"));
+    r.link.MSComm1_OnComm(CommEvent::kPortLost);
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(r.state.link.CommErrorCount, std::int16_t(0));
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestModuleLink::commandFromAWaitIsRefused() {
+    LinkRig r;
+    // A second command fired from the events of SetAddress's 2 ms waits must not reach the line.
+    r.clock.onProcessEvents = [&] {
+        r.clock.onProcessEvents = nullptr;
+        r.link.ReadFRAM();
+        r.link.ReSync();
+    };
+    r.link.SetAddress(37);
+    QCOMPARE(r.port.sentBytes(), bytes({0x14, 0x25, 0x00}));
+    QVERIFY(r.state.link.LinkOK);
+
+    // One operation owns the link; a second one is told so.
+    ModuleLink::Guard first(r.link);
+    QVERIFY(first.owned());
+    {
+        ModuleLink::Guard second(r.link);
+        QVERIFY(!second.owned());
+    }
+    QVERIFY(r.link.busy());
+}
+
+void TestModuleLink::delayTimerOverflow() {
+    LinkRig r;
+    QVERIFY_THROWS_EXCEPTION(Failure, r.link.DelayTimer(3'000'000));
+    r.link.DelayTimer(2);
+    QCOMPARE(r.clock.nowUs(), qint64(2000));
+}
+
+QTEST_GUILESS_MAIN(TestModuleLink)
+#include "tst_modulelink.moc"
