@@ -14,17 +14,11 @@
 namespace zr60b {
 
 namespace {
-constexpr int kCaptionNameMax = 60;
 const QString kLogFilter = QStringLiteral("Orvane ZR60B log files (*.log)|*.log");
 
 Failure fileFailure(bool forSave, const QString& description) {
     return Failure(Failure::kUserError,
                    forSave ? QStringLiteral("File Save") : QStringLiteral("File Open"), description);
-}
-
-QString fileName(const QString& path) {
-    const qsizetype cut = qMax(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-    return path.mid(cut + 1);
 }
 }  // namespace
 
@@ -32,11 +26,9 @@ LogFileCommands::LogFileCommands(ProgramState& state, Prompts& prompts, Clock& c
                                  WindowHooks hooks)
     : m_state(state), m_prompts(prompts), m_clock(clock), m_hooks(std::move(hooks)) {}
 
-QString LogFileCommands::fileCaption(const QString& baseCaption, const QString& path) {
-    const QString name = fileName(path);
-    if (name.size() > kCaptionNameMax)
-        return baseCaption + QStringLiteral(" - ...") + name.right(kCaptionNameMax);
-    return baseCaption + QStringLiteral(" - ") + name;
+QString LogFileCommands::fileName(const QString& path) {
+    const qsizetype cut = qMax(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    return path.mid(cut + 1);
 }
 
 QString LogFileCommands::dialogFilter(const QString& filter) {
@@ -171,7 +163,7 @@ void LogFileCommands::mnuSaveFile_Click() {
             }
             file.reset();
         });
-        if (m_hooks.setCaption) m_hooks.setCaption(fileCaption(shell.BaseCaption, name));
+        if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
     });
 }
 
@@ -212,7 +204,7 @@ void LogFileCommands::mnuOpenFile_Click() {
         closeFiles();
         if (end == LogFileEnd::NoData) return;
         shell.DataBufferEmpty = false;
-        if (m_hooks.setCaption) m_hooks.setCaption(fileCaption(shell.BaseCaption, name));
+        if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
         if (m_hooks.viewChart) m_hooks.viewChart();
     });
 }

@@ -1,21 +1,16 @@
 // The Save File and Open File commands of the main window and their file choosers, as logic
 // over the program's state, the prompts and the clock. The window supplies two callbacks: how
-// to set its caption and how to run View Chart.
+// to show a log file's caption and how to run View Chart.
 #pragma once
 
 #include <QString>
-#include <functional>
 
+#include "data/WindowHooks.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "state/ProgramState.h"
 
 namespace zr60b {
-
-struct WindowHooks {
-    std::function<void(const QString& caption)> setCaption;
-    std::function<void()> viewChart;
-};
 
 class LogFileCommands {
 public:
@@ -30,8 +25,8 @@ public:
     void mnuSaveFile_Click();
     void mnuOpenFile_Click();
 
-    // BaseCaption, " - " and the file's name; a name over 60 characters keeps its last 60.
-    static QString fileCaption(const QString& baseCaption, const QString& path);
+    // The text after the last path separator, "\\" or "/".
+    static QString fileName(const QString& path);
     // The common dialog's "desc|pattern|desc|pattern" filter as the platform dialog takes it.
     static QString dialogFilter(const QString& filter);
 

@@ -61,7 +61,7 @@ private slots:
     void openAsksBeforeOverwriting();
     void openCutShort_data();
     void openCutShort();
-    void captionAndFilter();
+    void fileNameAndFilter();
 
 private:
     QTemporaryDir m_dir;
@@ -74,19 +74,19 @@ void TestLogFileCommands::saveThenOpen() {
     VirtualClock clock;
     QStringList captions;
     int charts = 0;
-    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     const QString file = path("ride.log");
     prompts.expectSaveFile(file);
     commands.mnuSaveFile_Click();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(prompts.lastFileRequest().title, QStringLiteral("Save File"));
-    QCOMPARE(captions, QStringList{kBase + " - ride.log"});
+    QCOMPARE(captions, QStringList{"ride.log"});
     QCOMPARE(clock.processEventsCount(), kLogRecords);
     QCOMPARE(contents(file), LogFileWriter::wholeFile(s, "Orvane"));
 
     ProgramState r;
     r.shell.BaseCaption = kBase;
-    LogFileCommands opener(r, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands opener(r, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
     opener.mnuOpenFile_Click();
     QVERIFY(prompts.remaining().isEmpty());
@@ -97,7 +97,7 @@ void TestLogFileCommands::saveThenOpen() {
     QCOMPARE(r.shell.LogInterval, 0.096f);
     QCOMPARE(r.data.FirmwareID, s.data.FirmwareID);
     QCOMPARE(r.shell.LogComment, QStringLiteral("ride"));
-    QCOMPARE(captions.last(), kBase + " - ride.log");
+    QCOMPARE(captions.last(), QStringLiteral("ride.log"));
     QCOMPARE(charts, 1);
 }
 
@@ -144,7 +144,7 @@ void TestLogFileCommands::saveOverExisting() {
     ScriptedPrompts prompts;
     VirtualClock clock;
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, {}});
+    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, {}});
     const QString box = file + "\nThis file already exists.\n\nReplace existing file?";
     for (int a : answers) {
         if (a == int(Answer::Abort)) {
@@ -170,7 +170,7 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
         if (clock.processEventsCount() == 1000) s.shell.EscapePressed = true;
     };
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, {}});
+    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, {}});
     prompts.expectSaveFile(file);
     prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
                           "File Save", Answer::Yes);
@@ -206,7 +206,7 @@ void TestLogFileCommands::openNotFound() {
     ScriptedPrompts prompts;
     VirtualClock clock;
     int charts = 0;
-    LogFileCommands commands(s, prompts, clock, {[](const QString&) {}, [&] { ++charts; }});
+    LogFileCommands commands(s, prompts, clock, {{}, {}, {}, [&] { ++charts; }});
     const QString missing = path("missing.log");
     prompts.expectOpenFile(missing);
     prompts.expectMessage(missing + "\nFile not found.", kStyle53, "File Open", Answer(answer));
@@ -271,7 +271,7 @@ void TestLogFileCommands::openCutShort() {
     VirtualClock clock;
     int charts = 0;
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {[&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
     prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
     commands.mnuOpenFile_Click();
@@ -281,10 +281,9 @@ void TestLogFileCommands::openCutShort() {
     QCOMPARE(s.shell.DataBufferEmpty, !charted);
 }
 
-void TestLogFileCommands::captionAndFilter() {
-    const QString sixty(60, u'a');
-    QCOMPARE(LogFileCommands::fileCaption("B", "C:\\logs\\" + sixty), "B - " + sixty);
-    QCOMPARE(LogFileCommands::fileCaption("B", "/home/x/b" + sixty), "B - ..." + sixty);
+void TestLogFileCommands::fileNameAndFilter() {
+    QCOMPARE(LogFileCommands::fileName("C:\\logs\\ride.log"), QStringLiteral("ride.log"));
+    QCOMPARE(LogFileCommands::fileName("/home/x/ride 2.log"), QStringLiteral("ride 2.log"));
     QCOMPARE(LogFileCommands::dialogFilter("Orvane ZR60B log files (*.log)|*.log"),
              QStringLiteral("Orvane ZR60B log files (*.log)"));
     QCOMPARE(LogFileCommands::dialogFilter("Logs|*.log|All|*.*"),

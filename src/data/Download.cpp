@@ -1,0 +1,89 @@
+#include "data/Download.h"
+
+#include <QRegularExpression>
+
+#include "data/DataBuffer.h"
+#include "data/LogDecoding.h"
+#include "platform/Procedure.h"
+
+namespace zr60b {
+
+Download::Download(ProgramState& state, Prompts& prompts, ModuleLink& link, WindowHooks hooks)
+    : m_state(state),
+      m_prompts(prompts),
+      m_link(link),
+      m_hooks(std::move(hooks)),
+      m_now([] { return QDateTime::currentDateTime(); }) {}
+
+QString Download::dateStamp(const QDateTime& when, const QLocale& locale) {
+    // The long time of the date stamp names no time zone.
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(zone);
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), timeFormat.trimmed());
+}
+
+bool Download::mnuDownload_Click() {
+    // One operation owns the link at a time.
+    ModuleLink::Guard guard(m_link);
+    if (!guard.owned()) return false;
+
+    ShellState& shell = m_state.shell;
+    LogData& data = m_state.data;
+    bool downloaded = false;
+    const auto message = [&](const QString& text, int icon) {
+        m_prompts.messageBox(text, Style::kOk + icon, kTitle);
+    };
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { ClearFRAMBuffer(data); });
+        s([&] { ClearDataBuffer(m_state); });
+        s([&] {
+            if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
+        });
+        bool linked = false;
+        s([&] { linked = m_link.establishLink(kTitle, kNoLinkMessage); });
+        if (!linked) return;
+        s([&] { m_link.ReadFirmwareID(); });
+        if (!m_state.link.LinkOK) {
+            s([&] { message(kFirmwareFailedMessage, Style::kExclamation); });
+            return;
+        }
+        if (data.FirmwareID.isEmpty()) {
+            s([&] { message(kInvalidFirmwareMessage, Style::kExclamation); });
+            return;
+        }
+        s([&] { message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation); });
+        s([&] { shell.LogComment.clear(); });
+        s([&] { m_link.ReadFRAMData(); });
+        if (!m_state.link.LinkOK) {
+            s([&] { message(kFramFailedMessage, Style::kInformation); });
+            return;
+        }
+        s([&] { data.DownloadDate = dateStamp(m_now()); });
+        // A pointer past the image would decode memory that does not exist: hold no data.
+        if (!ringPointerValid(data)) {
+            s([&] { m_link.closePort(); });
+            s([&] { ClearFRAMBuffer(data); });
+            s([&] { ClearDataBuffer(m_state); });
+            s([&] { message(kBadPointerMessage, Style::kExclamation); });
+            return;
+        }
+        s([&] { shell.LogInterval = intervalFromImage(data); });
+        s([&] { decodeLogRing(data); });
+        s([&] { m_link.closePort(); });
+        s([&] { buildTimeAxis(data, shell.LogInterval); });
+        s([&] { shell.DataBufferEmpty = false; });
+        s([&] { decodeStatistics(data); });
+        s([&] {
+            if (m_hooks.showCaptionDownloadedData) m_hooks.showCaptionDownloadedData();
+        });
+        downloaded = true;
+        s([&] {
+            if (m_hooks.viewChart) m_hooks.viewChart();
+        });
+    });
+    return downloaded;
+}
+
+}  // namespace zr60b
