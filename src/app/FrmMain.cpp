@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -109,6 +110,9 @@ QAction* FrmMain::action(const char* name) const {
 void FrmMain::buildFrames() {
     auto* central = new MainBackdrop(this);
     central->setObjectName(QStringLiteral("picBackdrop"));
+    const QStringList& splash = m_services.state.shell.SplashSettings;
+    if (splash.size() >= 5 && splash.at(4).toUpper() != QLatin1String("NULL"))
+        central->setLogo(QPixmap(QDir(m_services.programFolder).filePath(splash.at(4))));
     auto* grid = new QGridLayout(central);
     m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
