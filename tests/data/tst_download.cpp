@@ -1,0 +1,153 @@
+// The download end to end against the simulated module in virtual time: every ending, what it
+// leaves behind, and the boxes it shows on the way.
+#include <QtTest>
+
+#include "data/Download.h"
+#include "data/LogDecoding.h"
+#include "link/LinkRig.h"
+
+using namespace zr60b;
+using namespace zr60b::test;
+
+namespace {
+enum class Setup { Success, NoLink, EmptyFirmware, FirmwareSilent, EscDuringRead, BadPointer };
+
+const QDateTime kNow(QDate(2026, 12, 12), QTime(15, 4, 5));
+const int kExclamation = Style::kOk + Style::kExclamation;
+
+struct Rig : LinkRig {
+    QStringList events;  // captions and the chart, in order
+    Download download{state, prompts, link,
+                      {[this] { events << "empty"; }, [this] { events << "downloaded"; },
+                       [this](const QString& f) { events << f; }, [this] { events << "chart"; }}};
+    Rig() {
+        download.setNow([] { return kNow; });
+        // Data from an earlier log file, with a comment and an interval of its own.
+        state.shell.DataBufferEmpty = false;
+        state.shell.LogComment = QStringLiteral("old ride");
+        state.shell.LogInterval = 0.5f;
+        state.data.LogRPM.fill(4000);
+        state.data.LogTime.fill(9);
+        state.data.FirmwareID = QStringLiteral("old");
+    }
+};
+}  // namespace
+
+class TestDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void endings_data();
+    void endings();
+    void intervalAndAxis();
+};
+
+void TestDownload::endings_data() {
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<bool>("downloaded");
+    QTest::newRow("success") << int(Setup::Success) << true;
+    QTest::newRow("no link") << int(Setup::NoLink) << false;
+    QTest::newRow("empty firmware identification") << int(Setup::EmptyFirmware) << false;
+    QTest::newRow("firmware read fails") << int(Setup::FirmwareSilent) << false;
+    QTest::newRow("esc during the read") << int(Setup::EscDuringRead) << false;
+    QTest::newRow("ring pointer past the image") << int(Setup::BadPointer) << false;
+}
+
+void TestDownload::endings() {
+    QFETCH(int, setup);
+    QFETCH(bool, downloaded);
+    Rig rig;
+    const QString title = Download::kTitle;
+    const QString firmwareBox = QStringLiteral("Firmware ID: ZR60B V3.02");
+    switch (Setup(setup)) {
+        case Setup::Success:
+            rig.prompts.expectMessage(firmwareBox, kExclamation, title);
+            break;
+        case Setup::NoLink:
+            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdResync});
+            rig.prompts.expectMessage(Download::kNoLinkMessage, kExclamation, title);
+            break;
+        case Setup::EmptyFirmware:
+            rig.module.addFault({sim::FaultKind::EmptyFirmware, sim::kCmdFirmwareId});
+            rig.prompts.expectMessage(Download::kInvalidFirmwareMessage, kExclamation, title);
+            break;
+        case Setup::FirmwareSilent:
+            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdFirmwareId});
+            rig.prompts.expectError(kTimeout, Answer::Abort);
+            rig.prompts.expectMessage(Download::kFirmwareFailedMessage, kExclamation, title);
+            break;
+        case Setup::EscDuringRead:
+            rig.progress.onProgress = [&](int percent) {
+                if (percent >= 40) rig.state.shell.EscapePressed = true;
+            };
+            rig.prompts.expectMessage(firmwareBox, kExclamation, title);
+            rig.prompts.expectMessage(Download::kFramFailedMessage, Style::kOk + Style::kInformation,
+                                      title);
+            break;
+        case Setup::BadPointer:
+            rig.module.memory()[kRingPointerOffset] = 0x01;
+            rig.module.memory()[kRingPointerOffset + 1] = 0x80;  // 32769
+            rig.prompts.expectMessage(firmwareBox, kExclamation, title);
+            rig.prompts.expectMessage(Download::kBadPointerMessage, kExclamation, title);
+            break;
+    }
+    // The held data is gone the moment the download starts, whatever follows.
+    rig.prompts.onShow = [&] {
+        QCOMPARE(rig.state.data.LogRPM[0], 1.0f);
+        QVERIFY(rig.state.shell.DataBufferEmpty);
+    };
+
+    QCOMPARE(rig.download.mnuDownload_Click(), downloaded);
+    QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
+    QVERIFY(!rig.port.isOpen());
+    QVERIFY(!rig.link.busy());
+    QVERIFY(!rig.state.shell.EscapePressed);
+    QVERIFY(rig.state.shell.LogComment.isEmpty());
+    QCOMPARE(rig.state.shell.DataBufferEmpty, !downloaded);
+    const bool readMemory = setup == int(Setup::Success) || setup == int(Setup::BadPointer) ||
+                            setup == int(Setup::EscDuringRead);
+    QCOMPARE(rig.module.blockReads() > 0, readMemory);
+    if (!downloaded) {
+        QCOMPARE(rig.events, QStringList{"empty"});
+        QCOMPARE(rig.state.shell.LogInterval, 0.5f);
+        QCOMPARE(rig.state.data.LogTime[0], 9.0f);  // the previous axis stays
+        QCOMPARE(rig.state.data.LogRPM[100], 1.0f);
+        QVERIFY(rig.state.data.DownloadDate.isEmpty());
+        QCOMPARE(rig.state.data.StatTotalHours, 0.0f);
+        if (setup == int(Setup::BadPointer)) QCOMPARE(rig.state.data.ModuleImage[kRingPointerOffset], 0);
+        return;
+    }
+    QCOMPARE(rig.events, QStringList({"empty", "downloaded", "chart"}));
+    QCOMPARE(rig.state.data.FirmwareID, QStringLiteral("ZR60B V3.02"));
+    QCOMPARE(rig.state.data.DownloadDate, Download::dateStamp(kNow));
+    // The decoded data is exactly the decoding of the module's memory.
+    LogData expected;
+    std::copy(rig.module.memory().begin(), rig.module.memory().end(), expected.ModuleImage.begin());
+    QCOMPARE(rig.state.data.ModuleImage, expected.ModuleImage);
+    decodeLogRing(expected);
+    buildTimeAxis(expected, intervalFromImage(expected));
+    decodeStatistics(expected);
+    QCOMPARE(rig.state.shell.LogInterval, intervalFromImage(expected));
+    QCOMPARE(rig.state.data.LogRPM, expected.LogRPM);
+    QCOMPARE(rig.state.data.LogMAP, expected.LogMAP);
+    QCOMPARE(rig.state.data.LogTime, expected.LogTime);
+    QCOMPARE(rig.state.data.StatRPMBandHours, expected.StatRPMBandHours);
+    QCOMPARE(rig.state.data.StatEngStarts, expected.StatEngStarts);
+    QCOMPARE(rig.state.data.HistDiagCodes, expected.HistDiagCodes);
+}
+
+void TestDownload::intervalAndAxis() {
+    Rig rig;
+    rig.module.memory()[kIntervalOffset] = 62;
+    rig.prompts.expectMessage("Firmware ID: ZR60B V3.02", kExclamation, Download::kTitle);
+    QVERIFY(rig.download.mnuDownload_Click());
+    QCOMPARE(rig.state.shell.LogInterval, 0.992f);
+    QCOMPARE(rig.state.data.LogTime[0], 0.99f);
+
+    // A second download while the link is owned by another operation is refused.
+    ModuleLink::Guard other(rig.link);
+    QVERIFY(!rig.download.mnuDownload_Click());
+    QVERIFY(!rig.state.shell.DataBufferEmpty);
+}
+
+QTEST_GUILESS_MAIN(TestDownload)
+#include "tst_download.moc"
