@@ -1,0 +1,194 @@
+// zr60b-sim: the simulated ZR60B module on a pseudo-terminal. Prints the device path as the
+// first line of standard output, then answers the program until it is interrupted.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "sim/ModuleModel.h"
+
+using namespace zr60b::sim;
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+qint64 monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void usage() {
+    std::fputs(
+        "usage: zr60b-sim [options]\n"
+        "  --link PATH            also make a symbolic link PATH to the pseudo-terminal\n"
+        "  --pace                 keep the timing of a 56000-baud line (about 179 us a byte)\n"
+        "  --image FILE           load a 32768-byte memory image instead of the default ride\n"
+        "  --firmware TEXT        the firmware identification (default \"ZR60B V3.02\")\n"
+        "faults; each may be limited as --fault=CMD[:AFTER[:TIMES]], CMD a command byte (0x30),\n"
+        "AFTER the number of such commands answered properly first, TIMES how often it hits:\n"
+        "  --silent               no answer at all, not even the echoes\n"
+        "  --short-reply          the last reply byte is never sent\n"
+        "  --wrong-ack            the acknowledge byte is 0x15 instead of 6\n"
+        "  --extra-bytes          three stray bytes follow each reply\n"
+        "  --late-byte            the last reply byte comes 1.5 s late\n"
+        "  --empty-firmware       the identification is the echo and the carriage return only\n"
+        "  --disconnect-after N   fall silent for good after N block reads\n"
+        "(line error events cannot travel over a pseudo-terminal; the tests raise them in process)\n",
+        stderr);
+}
+
+bool parseFault(const QString& arg, const QString& name, FaultKind kind, ModuleModel& model) {
+    if (arg != name && !arg.startsWith(name + QLatin1Char('='))) return false;
+    Fault f;
+    f.kind = kind;
+    if (arg.size() > name.size()) {
+        const QStringList parts = arg.mid(name.size() + 1).split(QLatin1Char(':'));
+        f.command = parts.value(0).toInt(nullptr, 0);
+        if (parts.size() > 1) f.after = parts[1].toInt();
+        if (parts.size() > 2) f.times = parts[2].toInt();
+    }
+    model.addFault(f);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ModuleModel model;
+    bool pace = false;
+    QString linkPath;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const auto value = [&]() -> QString {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "zr60b-sim: %s needs a value\n", argv[i]);
+                std::exit(2);
+            }
+            return QString::fromLocal8Bit(argv[++i]);
+        };
+        if (arg == QLatin1String("--pace")) {
+            pace = true;
+        } else if (arg == QLatin1String("--link")) {
+            linkPath = value();
+        } else if (arg == QLatin1String("--firmware")) {
+            model.setFirmware(value().toLatin1());
+        } else if (arg == QLatin1String("--image")) {
+            const QString path = value();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || !model.loadImage(file.readAll())) {
+                std::fprintf(stderr, "zr60b-sim: %s is not a readable 32768-byte memory image\n",
+                             qPrintable(path));
+                return 2;
+            }
+        } else if (arg == QLatin1String("--disconnect-after")) {
+            model.setDisconnectAfterBlocks(value().toInt());
+        } else if (parseFault(arg, QStringLiteral("--silent"), FaultKind::Silence, model) ||
+                   parseFault(arg, QStringLiteral("--short-reply"), FaultKind::ShortReply, model) ||
+                   parseFault(arg, QStringLiteral("--wrong-ack"), FaultKind::WrongAck, model) ||
+                   parseFault(arg, QStringLiteral("--extra-bytes"), FaultKind::ExtraBytes, model) ||
+                   parseFault(arg, QStringLiteral("--late-byte"), FaultKind::LateByte, model) ||
+                   parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware, model)) {
+        } else {
+            usage();
+            return arg == QLatin1String("--help") ? 0 : 2;
+        }
+    }
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        std::perror("zr60b-sim: pseudo-terminal");
+        return 1;
+    }
+    const QByteArray slavePath = ptsname(master);
+    // Holding the other side open keeps the line alive while the program closes and reopens
+    // its port between commands.
+    const int slave = open(slavePath.constData(), O_RDWR | O_NOCTTY);
+    if (slave < 0) {
+        std::perror("zr60b-sim: open pseudo-terminal");
+        return 1;
+    }
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    if (!linkPath.isEmpty()) {
+        const QByteArray l = QFile::encodeName(linkPath);
+        unlink(l.constData());
+        if (symlink(slavePath.constData(), l.constData()) != 0) {
+            std::perror("zr60b-sim: --link");
+            return 1;
+        }
+    }
+    std::printf("%s\n", slavePath.constData());
+    std::fflush(stdout);
+
+    struct sigaction sa{};
+    sa.sa_handler = onSignal;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+
+    std::multimap<qint64, quint8> outgoing;  // due time (ns) -> byte
+    qint64 rxFree = 0, txFree = 0;
+    bool warnedLineError = false;
+    while (!g_stop) {
+        const qint64 now = monotonicNs();
+        // Send what has fallen due, in one write.
+        QByteArray due;
+        while (!outgoing.empty() && outgoing.begin()->first <= now) {
+            due.append(static_cast<char>(outgoing.begin()->second));
+            outgoing.erase(outgoing.begin());
+        }
+        if (!due.isEmpty() && write(master, due.constData(), due.size()) < 0 && errno != EAGAIN)
+            break;
+
+        pollfd pfd{master, POLLIN, 0};
+        timespec wait{0, 200'000'000};
+        if (!outgoing.empty()) {
+            const qint64 left = std::max<qint64>(0, outgoing.begin()->first - monotonicNs());
+            wait = {time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
+        }
+        const int ready = ppoll(&pfd, 1, &wait, nullptr);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0 || !(pfd.revents & POLLIN)) continue;
+        unsigned char buf[256];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) continue;
+        const qint64 at = monotonicNs();
+        for (ssize_t i = 0; i < n; ++i) {
+            // Paced, each byte takes its time on the line towards the module and back.
+            const qint64 received = pace ? (rxFree = std::max(at, rxFree) + kByteTimeNs) : at;
+            for (const Emission& e : model.receive(buf[i])) {
+                if (e.event != 0) {
+                    if (!warnedLineError) std::fputs("zr60b-sim: line error events are not sent over a pseudo-terminal\n", stderr);
+                    warnedLineError = true;
+                    continue;
+                }
+                qint64 when = received + e.extraDelayNs;
+                if (pace) when = txFree = std::max(when, txFree) + kByteTimeNs;
+                outgoing.emplace(when, e.value);
+            }
+        }
+    }
+    if (!linkPath.isEmpty()) unlink(QFile::encodeName(linkPath).constData());
+    close(slave);
+    close(master);
+    return 0;
+}

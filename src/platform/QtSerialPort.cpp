@@ -1,0 +1,135 @@
+#include "platform/QtSerialPort.h"
+
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QTimer>
+
+#include "platform/Failure.h"
+
+namespace zr60b {
+
+namespace {
+// The numbers the serial control gives its own errors.
+constexpr long kPortOpenError = 8002;
+constexpr long kPortNotOpen = 8018;
+
+Failure portFailure(long number, const QString& description) {
+    return Failure(number, QStringLiteral("MSComm1"), description);
+}
+
+Failure notOpen() {
+    return portFailure(kPortNotOpen, QStringLiteral("Operation valid only when the port is open"));
+}
+}  // namespace
+
+QtSerialPort::QtSerialPort() {
+    m_clock.start();
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
+                     [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+QStringList QtSerialPort::systemPorts() {
+    QStringList out;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        out << info.systemLocation();
+    out.sort();
+    return out;
+}
+
+bool QtSerialPort::isPseudoTerminal(const QString& device) {
+    const QString real = QFileInfo(device).canonicalFilePath();
+    return real.startsWith(QLatin1String("/dev/pts/")) || real.startsWith(QLatin1String("/dev/ttys")) ||
+           real == QLatin1String("/dev/ptmx");
+}
+
+void QtSerialPort::open() {
+    if (m_port.isOpen()) throw portFailure(8005, QStringLiteral("Port already open"));
+    m_port.setPortName(m_device);
+    if (!m_port.open(QIODevice::ReadWrite))
+        throw portFailure(kPortOpenError, QStringLiteral("Cannot open the serial port %1: %2")
+                                              .arg(m_device, m_port.errorString()));
+    try {
+        configure();
+    } catch (...) {
+        m_port.close();
+        throw;
+    }
+}
+
+void QtSerialPort::configure() {
+    // "56000,N,8,1", DTR on, RTS off, no handshaking; zero bytes are data like any other.
+    const bool pty = isPseudoTerminal(m_device);
+    const auto check = [&](bool ok, const char* what) {
+        if (ok || pty) return;
+        throw portFailure(kPortOpenError, QStringLiteral("Cannot set %1 on %2: %3")
+                                              .arg(QLatin1String(what), m_device, m_port.errorString()));
+    };
+    check(m_port.setBaudRate(kBaudRate), "56000 baud");
+    check(m_port.setDataBits(QSerialPort::Data8), "8 data bits");
+    check(m_port.setParity(QSerialPort::NoParity), "no parity");
+    check(m_port.setStopBits(QSerialPort::OneStop), "1 stop bit");
+    check(m_port.setFlowControl(QSerialPort::NoFlowControl), "no handshaking");
+    check(m_port.setDataTerminalReady(true), "DTR");
+    check(m_port.setRequestToSend(false), "RTS");
+    m_port.setReadBufferSize(kInputBufferSize);
+    if (pty) m_port.clearError();
+}
+
+void QtSerialPort::close() {
+    if (m_port.isOpen()) m_port.close();
+}
+
+void QtSerialPort::discardInput() {
+    if (!m_port.isOpen()) throw notOpen();
+    m_port.clear(QSerialPort::Input);
+    m_port.readAll();
+}
+
+int QtSerialPort::bytesWaiting() {
+    if (!m_port.isOpen()) throw notOpen();
+    // Take in what the system has received; no window events run here.
+    m_port.waitForReadyRead(0);
+    return static_cast<int>(m_port.bytesAvailable());
+}
+
+bool QtSerialPort::waitForBytes(int n, qint64 deadlineUs) {
+    if (!m_port.isOpen()) return false;
+    while (m_port.bytesAvailable() < n) {
+        const qint64 leftUs = deadlineUs - nowUs();
+        if (leftUs <= 0) break;
+        // Sleeps in the system until bytes arrive or the time is up.
+        m_port.waitForReadyRead(static_cast<int>((leftUs + 999) / 1000));
+        if (!m_port.isOpen()) return false;
+    }
+    return m_port.bytesAvailable() >= n;
+}
+
+void QtSerialPort::writeByte(quint8 value) {
+    if (!m_port.isOpen()) throw notOpen();
+    const char c = static_cast<char>(value);
+    if (m_port.write(&c, 1) != 1)
+        throw portFailure(kPortOpenError, QStringLiteral("Cannot write to the serial port %1: %2")
+                                              .arg(m_device, m_port.errorString()));
+    // The byte must be on its way now: the exchange waits without an event loop.
+    m_port.flush();
+    while (m_port.bytesToWrite() > 0)
+        if (!m_port.waitForBytesWritten(100)) break;
+}
+
+quint8 QtSerialPort::readByte() {
+    if (!m_port.isOpen()) throw notOpen();
+    char c = 0;
+    if (!m_port.getChar(&c)) return 0;
+    return static_cast<quint8>(c);
+}
+
+void QtSerialPort::onError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ResourceError) return;
+    // An unplugged adapter. Report it as an event of the line, from the event loop, as the
+    // line's other events come, so no box opens inside a reply wait.
+    QTimer::singleShot(0, &m_port, [this] {
+        if (onCommEvent) onCommEvent(CommEvent::kPortLost);
+    });
+}
+
+}  // namespace zr60b

@@ -1,0 +1,47 @@
+// The serial line over QSerialPort. The reply wait blocks in waitForReadyRead against a deadline
+// on the monotonic clock, so a waiting exchange sleeps instead of spinning. On a pseudo-terminal
+// (the simulator) the line settings mean nothing and their refusal is not an error.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QSerialPort>
+#include <QStringList>
+
+#include "platform/SerialPort.h"
+
+namespace zr60b {
+
+class QtSerialPort : public SerialPort {
+public:
+    static constexpr qint32 kBaudRate = 56000;
+    static constexpr qint64 kInputBufferSize = 256;
+
+    QtSerialPort();
+
+    void setDevice(const QString& device) override { m_device = device; }
+    QString device() const override { return m_device; }
+    void open() override;
+    void close() override;
+    bool isOpen() const override { return m_port.isOpen(); }
+    void discardInput() override;
+    int bytesWaiting() override;
+    bool waitForBytes(int n, qint64 deadlineUs) override;
+    void writeByte(quint8 value) override;
+    quint8 readByte() override;
+
+    // The serial devices the system reports (USB adapters included), as device paths.
+    static QStringList systemPorts();
+    // True for a pseudo-terminal, where the line rate and modem lines do not exist.
+    static bool isPseudoTerminal(const QString& device);
+
+private:
+    qint64 nowUs() const { return m_clock.nsecsElapsed() / 1000; }
+    void configure();
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    QString m_device;
+    QElapsedTimer m_clock;
+};
+
+}  // namespace zr60b

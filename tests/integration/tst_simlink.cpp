@@ -1,0 +1,92 @@
+// The real serial port against zr60b-sim over a pseudo-terminal: link check, firmware
+// identification, a write read back, and a whole-memory read equal to the simulator's memory.
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "link/ModuleLink.h"
+#include "link/PortBinding.h"
+#include "platform/QtClock.h"
+#include "platform/QtSerialPort.h"
+#include "sim/ModuleModel.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace zr60b;
+using namespace zr60b::test;
+
+class TestSimLink : public QObject {
+    Q_OBJECT
+private slots:
+    void overPseudoTerminal_data();
+    void overPseudoTerminal();
+};
+
+void TestSimLink::overPseudoTerminal_data() {
+    QTest::addColumn<bool>("imageFile");
+    QTest::newRow("default ride") << false;
+    QTest::newRow("image file") << true;
+}
+
+void TestSimLink::overPseudoTerminal() {
+    QFETCH(bool, imageFile);
+    const QString sim = qEnvironmentVariable("ZR60B_BIN_DIR") + QStringLiteral("/zr60b-sim");
+    if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
+    QTemporaryDir dir;
+    QByteArray expected = sim::ModuleModel().image();
+    QStringList args{QStringLiteral("--firmware"), QStringLiteral("ZR60B TEST 1.0"),
+                     QStringLiteral("--link"), dir.filePath(QStringLiteral("ttyZR60B"))};
+    if (imageFile) {
+        for (char& c : expected) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        QFile f(dir.filePath(QStringLiteral("image.bin")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(expected);
+        f.close();
+        args << QStringLiteral("--image") << f.fileName();
+    }
+    QProcess proc;
+    proc.start(sim, args);
+    QVERIFY(proc.waitForStarted());
+    QVERIFY(proc.waitForReadyRead(5000));
+    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
+    QVERIFY(pty.startsWith(QLatin1Char('/')));
+
+    ProgramState state;
+    QtSerialPort port;
+    QtClock clock;
+    ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    // Com1 reaches the simulator through the link it made.
+    PortBinding::bind(settings, 1, dir.filePath(QStringLiteral("ttyZR60B")));
+    ModuleLink link(state, port, clock, prompts, settings);
+
+    QVERIFY(link.establishLink(QStringLiteral("t"), QStringLiteral("no link")));
+    link.ReadFirmwareID();
+    QVERIFY(state.link.LinkOK);
+    QCOMPARE(state.data.FirmwareID, QStringLiteral("ZR60B TEST 1.0"));
+    QVERIFY(!port.isOpen());
+
+    // A write closes the port; the read-back opens it again.
+    std::uint8_t value = 0xA7;
+    link.SetAddress(37);
+    link.WriteFRAM(value);
+    QVERIFY(state.link.LinkOK);
+    link.SetAddress(37);
+    QCOMPARE(link.ReadFRAM(), std::uint8_t(0xA7));
+    expected[37] = static_cast<char>(0xA7);
+
+    link.ReadFRAMData();
+    QVERIFY(state.link.LinkOK);
+    QVERIFY(!port.isOpen());
+    const QByteArray image(reinterpret_cast<const char*>(state.data.ModuleImage.data()), kImageSize);
+    QCOMPARE(image, expected);
+    QVERIFY(prompts.remaining().isEmpty());
+
+    proc.terminate();
+    QVERIFY(proc.waitForFinished(5000));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("ttyZR60B"))));
+}
+
+QTEST_GUILESS_MAIN(TestSimLink)
+#include "tst_simlink.moc"
