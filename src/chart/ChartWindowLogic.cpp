@@ -1,0 +1,255 @@
+#include "chart/ChartWindowLogic.h"
+
+#include "chart/ChartPrintout.h"
+#include "chart/DiagnosticText.h"
+#include "chart/NumberFormat.h"
+#include "chart/TimeWindow.h"
+#include "platform/ChartView.h"
+#include "platform/Procedure.h"
+
+namespace zr60b {
+
+namespace {
+const QString kTemplateName = QStringLiteral("ZR60B_Log_Chart.oc2");
+const QString kAxisX = QStringLiteral("X");
+const QString kAxisY = QStringLiteral("Y");
+const QString kAxisY2 = QStringLiteral("Y2");
+const QString kMarker = QStringLiteral("X");
+const QString kSeconds = QStringLiteral(" Sec ");
+const QString kTimeFormat = QStringLiteral("##0.0");
+const QString kDefaultTraceFormat = QStringLiteral("###0");
+constexpr int kSeries = 1;
+// The interval label shows the interval to the nearest 0.05 s.
+constexpr float kIntervalSteps = 20.0f;
+constexpr int kLoadLargeChange = 900;
+constexpr int kLoadSmallChange = 150;
+constexpr float kLoadWindowWidth = 900.0f;
+}  // namespace
+
+ChartWindowLogic::ChartWindowLogic(ShellState& shell, const LogData& data, ChartView& chart,
+                                   Prompts& prompts, Printer& printer, QString programFolder)
+    : m_shell(shell),
+      m_data(data),
+      m_chart(chart),
+      m_prompts(prompts),
+      m_printer(printer),
+      m_programFolder(std::move(programFolder)) {
+    m_scroll.onChange = [this] { scrollChanged(); };
+}
+
+void ChartWindowLogic::load() {
+    runProcedure(m_prompts, [this] { m_chart.show(false); }, [this](Steps& s) {
+        s([&] {
+            const float steps = float(roundHalfEven(m_shell.LogInterval * kIntervalSteps));
+            m_labels.lblLogIntervalData = formatNumber(steps / kIntervalSteps, QStringLiteral("0.00"));
+        });
+        s([&] {
+            m_labels.lblMarkerTime.clear();
+            m_labels.lblMarkerTrace1.clear();
+            m_labels.lblMarkerTrace2.clear();
+        });
+        s([&] { m_Trace1Format = m_Trace2Format = kDefaultTraceFormat; });
+        bool loaded = true;
+        s([&] {
+            loaded = m_chart.loadTemplate(m_programFolder + QLatin1Char('/') + kTemplateName);
+            if (!loaded)
+                m_prompts.messageBox(
+                    QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."),
+                    Style::kOk + Style::kExclamation, QStringLiteral("Form Load"));
+        });
+        if (!loaded) return;
+        s([&] { m_chart.setHeaderText(QString()); });
+        s([&] { m_chart.show(true); });
+        s([&] {
+            for (int group : {kTrace1Group, kTrace2Group}) {
+                m_chart.setSeriesCount(group, 1);
+                m_chart.setPointCount(group, kSeries, kLogRecords);
+            }
+        });
+        s([&] {
+            m_chart.setBatchUpdates(kTrace1Group, true);
+            m_chart.setBatchUpdates(kTrace2Group, true);
+        });
+        s([&] {
+            m_chart.setAxisShown(kAxisY, true);
+            m_chart.setAxisShown(kAxisY2, true);
+        });
+        s([&] { selectTrace(1, TraceChannel::RPM); });
+        s([&] { selectTrace(2, TraceChannel::VSS); });
+        s([&] {
+            m_chart.copyXValues(kTrace1Group, kSeries, m_data.LogTime);
+            m_chart.copyXValues(kTrace2Group, kSeries, m_data.LogTime);
+        });
+        s([&] {
+            m_chart.setBatchUpdates(kTrace1Group, false);
+            m_chart.setBatchUpdates(kTrace2Group, false);
+        });
+        s([&] {
+            m_TimeZero = 0;
+            m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
+            m_WindowWidth = kLoadWindowWidth;
+            m_MarkerTime = m_TotalTime;
+            m_markerRecord = kLogRecords;
+        });
+        s([&] { m_scroll.setMinimum(0); });
+        s([&] { m_scroll.setMaximum(toInt16(m_TotalTime)); });
+        s([&] { m_scroll.setLargeChange(kLoadLargeChange); });
+        s([&] { m_scroll.setSmallChange(kLoadSmallChange); });
+        s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
+        s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
+        s([&] { m_timeScaleOption = kTimeScaleCount; });
+    });
+}
+
+void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
+    const int group = trace == 1 ? kTrace1Group : kTrace2Group;
+    const QString& axis = trace == 1 ? kAxisY : kAxisY2;
+    LogChannel& values = trace == 1 ? m_Trace1Values : m_Trace2Values;
+    (trace == 1 ? m_trace1Channel : m_trace2Channel) = channel;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        const ChannelDisplay display = channelDisplay(channel, m_shell, m_data);
+        s([&] { (trace == 1 ? m_Trace1Format : m_Trace2Format) = display.format; });
+        s([&] { m_chart.setBatchUpdates(group, true); });
+        s([&] {
+            m_chart.setAxisMinimum(axis, 0);
+            m_chart.setAxisMaximum(axis, display.axisMaximum);
+            m_chart.setAxisTitle(axis, display.title);
+        });
+        s([&] { m_chart.setAxisShown(axis, true); });
+        s([&] { m_chart.setSeriesLabel(group, kSeries, display.title); });
+        s([&] { fillTraceValues(display, values); });
+        s([&] { m_chart.copyYValues(group, kSeries, values); });
+        s([&] { m_chart.setBatchUpdates(group, false); });
+    });
+}
+
+void ChartWindowLogic::clearTraceReadouts() {
+    m_labels.lblMarkerTrace1.clear();
+    m_labels.lblMarkerTrace2.clear();
+    m_labels.lblMarkerTime = QStringLiteral("Sec ");
+}
+
+void ChartWindowLogic::selectTimeScale(int option) {
+    if (option < 1 || option > kTimeScaleCount) return;
+    m_timeScaleOption = option;
+    const TimeScale& scale = timeScales()[std::size_t(option - 1)];
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { clearTraceReadouts(); });
+        s([&] { m_WindowWidth = scale.width; });
+        s([&] {
+            const TimeWindow window = windowAround(m_MarkerTime, scale.width, m_TotalTime);
+            m_chart.setAxisMinimum(kAxisX, window.lo);
+            m_chart.setAxisMaximum(kAxisX, window.hi);
+        });
+        s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
+        s([&] {
+            m_scroll.setLargeChange(scale.largeChange);
+            m_scroll.setSmallChange(scale.smallChange);
+        });
+    });
+}
+
+void ChartWindowLogic::scrollTo(int value) {
+    runProcedure(m_prompts, {}, [&](Steps& s) { s([&] { m_scroll.setValue(value); }); });
+}
+
+void ChartWindowLogic::scrollChanged() {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { clearTraceReadouts(); });
+        s([&] {
+            const TimeWindow window =
+                windowAround(float(m_scroll.value()), m_WindowWidth, m_TotalTime);
+            m_chart.setAxisMinimum(kAxisX, window.lo);
+            m_chart.setAxisMaximum(kAxisX, window.hi);
+        });
+    });
+}
+
+void ChartWindowLogic::showRecord(int index) {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        const auto i = std::size_t(index);
+        s([&] {
+            m_MarkerTime = m_data.LogTime[i];
+            m_markerRecord = index;
+        });
+        s([&] { m_labels.lblMarkerTime = formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds; });
+        s([&] {
+            m_labels.lblMarkerTrace1 = formatNumber(m_Trace1Values[i], m_Trace1Format);
+            m_labels.lblMarkerTrace2 = formatNumber(m_Trace2Values[i], m_Trace2Format);
+        });
+        s([&] {
+            const float code = m_data.LogDiagCode[i];
+            if (!(code > 0)) {
+                m_labels.lblDiagCodeNum.clear();
+            } else if (auto text = diagnosticDescription(m_shell.DiagCodeList, code)) {
+                m_labels.lblDiagCodeNum = *text;
+            }
+        });
+        s([&] { m_labels.lblEngStatus = engineStatusText(m_data.LogStatusFlags[i]); });
+    });
+}
+
+void ChartWindowLogic::chartMouse(int button, int /*shift*/, double xTwips, double yTwips) {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        QPoint pixel;
+        s([&] {
+            const QPointF twips = m_chart.twipsPerPixel();
+            pixel = QPoint(int(roundHalfEven(xTwips / twips.x())), int(roundHalfEven(yTwips / twips.y())));
+        });
+        if (button != MouseButton::kLeft) return;
+        s([&] { m_chart.setMarkerValue(kMarker, m_chart.dataCoordinates(kTrace1Group, pixel).x()); });
+        int point = 0;
+        s([&] { point = m_chart.nearestPoint(kTrace1Group, pixel, kNearnessMode); });
+        if (point >= 1 && point <= kLogRecords) {
+            s([&] { showRecord(point - 1); });
+        } else {
+            s([&] {
+                m_labels.lblMarkerTime = QStringLiteral("Sec ");
+                m_labels.lblMarkerTrace1.clear();
+                m_labels.lblMarkerTrace2.clear();
+                m_labels.lblDiagCodeNum.clear();
+                m_labels.lblEngStatus.clear();
+            });
+        }
+    });
+}
+
+void ChartWindowLogic::resetTimeDisplay() {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { m_TimeZero = m_MarkerTime; });
+        s([&] { m_labels.lblMarkerTime = QStringLiteral("0.000 Sec "); });
+    });
+}
+
+void ChartWindowLogic::moveMarker(int records) {
+    const int target = m_markerRecord + records;
+    if (target < 0 || target >= kLogRecords) return;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        const float time = m_data.LogTime[std::size_t(target)];
+        s([&] { m_chart.setMarkerValue(kMarker, time); });
+        // Keep the marker in sight: an arrow press past the window's edge re-centres it.
+        s([&] {
+            if (time < m_chart.axisMinimum(kAxisX) || time > m_chart.axisMaximum(kAxisX))
+                m_scroll.setValue(std::clamp<int>(toInt16(time), m_scroll.minimum(), m_scroll.maximum()));
+        });
+        s([&] { showRecord(target); });
+    });
+}
+
+void ChartWindowLogic::print() { printChart(m_prompts, m_printer, m_chart, m_shell, m_data); }
+
+void ChartWindowLogic::saveChartImage() {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] {
+            const std::optional<QString> path = m_prompts.saveFileName(
+                {QStringLiteral("Save Chart"),
+                 QStringLiteral("PNG Image (*.png);;PDF Document (*.pdf)"), QStringLiteral("png"),
+                 QString()});
+            if (path && !m_chart.saveImage(*path))
+                m_prompts.messageBox(QStringLiteral("The chart could not be saved to %1.").arg(*path),
+                                     Style::kOk + Style::kExclamation, QStringLiteral("Save Chart"));
+        });
+    });
+}
+
+}  // namespace zr60b

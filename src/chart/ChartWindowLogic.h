@@ -1,0 +1,103 @@
+// The logic of the chart window frmChart1: the load, the two trace selections, the time scales,
+// the scroll handling, the marker readout, Reset Time Display, printing and saving the chart.
+// It drives the chart through ChartView and keeps the texts of the window's labels; the window
+// only binds them to its controls. Every handler follows the recovery convention.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "chart/ScrollBarModel.h"
+#include "chart/TraceChannel.h"
+#include "state/ProgramState.h"
+
+namespace zr60b {
+
+class ChartView;
+class Printer;
+class Prompts;
+
+// The texts of the window's data labels.
+struct ChartLabels {
+    QString lblLogIntervalData;
+    QString lblMarkerTime;
+    QString lblMarkerTrace1;
+    QString lblMarkerTrace2;
+    QString lblEngStatus;
+    QString lblDiagCodeNum;
+};
+
+class ChartWindowLogic {
+public:
+    static constexpr int kTrace1Group = 1;
+    static constexpr int kTrace2Group = 2;
+    static constexpr int kNearnessMode = 1;
+
+    ChartWindowLogic(ShellState& shell, const LogData& data, ChartView& chart, Prompts& prompts,
+                     Printer& printer, QString programFolder);
+
+    // Window load; runs each time the window opens.
+    void load();
+    // optTrace1Bat ... optTrace2RPM: trace is 1 or 2.
+    void selectTrace(int trace, TraceChannel channel);
+    // optTimeScale1 ... optTimeScale4: option is 1 to 4.
+    void selectTimeScale(int option);
+    // The user moved scrChart2D1 to this value.
+    void scrollTo(int value);
+    // The chart's mouse event: button and shift state, pointer position in twips.
+    void chartMouse(int button, int shift, double xTwips, double yTwips);
+    // cmdReset.
+    void resetTimeDisplay();
+    // Arrow keys: the marker moves this many records (readouts as for a click).
+    void moveMarker(int records);
+    // cmdPrint.
+    void print();
+    // Saves the chart as PNG or PDF, asking for the file.
+    void saveChartImage();
+
+    const ChartLabels& labels() const { return m_labels; }
+    const ScrollBarModel& scrollBar() const { return m_scroll; }
+    TraceChannel trace1Channel() const { return m_trace1Channel; }
+    TraceChannel trace2Channel() const { return m_trace2Channel; }
+    int timeScaleOption() const { return m_timeScaleOption; }
+
+    const LogChannel& Trace1Values() const { return m_Trace1Values; }
+    const LogChannel& Trace2Values() const { return m_Trace2Values; }
+    const QString& Trace1Format() const { return m_Trace1Format; }
+    const QString& Trace2Format() const { return m_Trace2Format; }
+    float TotalTime() const { return m_TotalTime; }
+    float WindowWidth() const { return m_WindowWidth; }
+    float MarkerTime() const { return m_MarkerTime; }
+    float TimeZero() const { return m_TimeZero; }
+
+private:
+    void scrollChanged();
+    void showRecord(int index);
+    void clearTraceReadouts();
+
+    ShellState& m_shell;
+    const LogData& m_data;
+    ChartView& m_chart;
+    Prompts& m_prompts;
+    Printer& m_printer;
+    QString m_programFolder;
+
+    ChartLabels m_labels;
+    ScrollBarModel m_scroll;
+    TraceChannel m_trace1Channel = TraceChannel::RPM;
+    TraceChannel m_trace2Channel = TraceChannel::VSS;
+    int m_timeScaleOption = 4;
+    // The record under the marker; the load puts the marker past the last record.
+    int m_markerRecord = kLogRecords;
+
+    LogChannel m_Trace1Values{};
+    LogChannel m_Trace2Values{};
+    QString m_Trace1Format;
+    QString m_Trace2Format;
+    float m_TotalTime = 0;
+    float m_WindowWidth = 900;
+    float m_MarkerTime = 0;
+    float m_TimeZero = 0;
+};
+
+}  // namespace zr60b

@@ -1,0 +1,38 @@
+#include "chart/DiagnosticText.h"
+
+#include <QRegularExpression>
+
+#include "chart/NumberFormat.h"
+#include "platform/Failure.h"
+
+namespace zr60b {
+
+namespace {
+// The number a text starts with (leading blanks skipped), 0 when it starts with none.
+double leadingNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+}  // namespace
+
+QString engineStatusText(float statusFlags) {
+    const int status = toInt16(statusFlags);
+    if (status & kStatusEngineOff) return QStringLiteral("Off");
+    if (status & kStatusBankAngle) return QStringLiteral("Bank Angle Error");
+    return QStringLiteral("Running");
+}
+
+std::optional<QString> diagnosticDescription(const QStringList& diagCodeList, float code) {
+    for (const QString& entry : diagCodeList) {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            throw Failure(Failure::kInvalidArgument, QStringLiteral("frmChart1"),
+                          QStringLiteral("Invalid procedure call or argument"));
+        if (toInt16(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zr60b
