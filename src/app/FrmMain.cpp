@@ -20,11 +20,22 @@
 #include "app/MainBackdrop.h"
 #include "app/MainCaption.h"
 #include "app/ShellSettings.h"
+#include "data/Download.h"
+#include "data/LogFileCommands.h"
+#include "link/ModuleLink.h"
 #include "platform/Procedure.h"
 
 namespace zr60b {
 
 namespace {
+
+// The captions and View Chart, as the data commands reach them.
+WindowHooks dataHooks(FrmMain& window) {
+    return {[&window] { window.showCaptionDataBufferEmpty(); },
+            [&window] { window.showCaptionDownloadedData(); },
+            [&window](const QString& fileName) { window.showCaptionLogFile(fileName); },
+            [&window] { window.mnuViewChart_Click(); }};
+}
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
@@ -314,8 +325,15 @@ void FrmMain::mnuAbout_Click() {
 // ---- Commands the other parts of the program fill in -------------------------------------
 
 // Log files: open and save.
-void FrmMain::mnuOpenFile_Click() {}
-void FrmMain::mnuSaveFile_Click() {}
+void FrmMain::mnuOpenFile_Click() {
+    LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
+        .mnuOpenFile_Click();
+}
+
+void FrmMain::mnuSaveFile_Click() {
+    LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
+        .mnuSaveFile_Click();
+}
 
 // Logging interval: shows fraZR60BParams.
 void FrmMain::mnuEditZR60BParams_Click() {}
@@ -324,7 +342,12 @@ void FrmMain::mnuEditZR60BParams_Click() {}
 void FrmMain::mnuViewRealTime_Click() {}
 
 // The download of the module's memory.
-void FrmMain::mnuDownload_Click() {}
+void FrmMain::mnuDownload_Click() {
+    if (!m_services.link) return;
+    m_services.link->setProgressView(this);
+    Download(m_services.state, m_services.prompts, *m_services.link, dataHooks(*this))
+        .mnuDownload_Click();
+}
 
 // The module's clear commands.
 void FrmMain::mnuClearZR60BBuffer_Click() {}
