@@ -31,7 +31,9 @@ void TestSimLink::overPseudoTerminal_data() {
 
 void TestSimLink::overPseudoTerminal() {
     QFETCH(bool, imageFile);
-    const QString sim = qEnvironmentVariable("ZR60B_BIN_DIR") + QStringLiteral("/zr60b-sim");
+    QString bin = qEnvironmentVariable("ZR60B_BIN_DIR");
+    if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    const QString sim = bin + QStringLiteral("/zr60b-sim");
     if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
     QTemporaryDir dir;
     QByteArray expected = sim::ModuleModel().image();
