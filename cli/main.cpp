@@ -1,0 +1,20 @@
+// zr60b: the ZR60B data logging companion for the command line.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include <unistd.h>
+
+#include "CommandLine.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    zr60b::CommandLine commandLine(out, err, QCoreApplication::applicationDirPath(),
+                                   isatty(fileno(stderr)) != 0);
+    const int code = commandLine.run(QCoreApplication::arguments());
+    out.flush();
+    err.flush();
+    return code;
+}
