@@ -9,8 +9,11 @@ namespace zr60b {
 
 Application::Application()
     : m_prompts(m_printer),
-      m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), nullptr, nullptr} {
+      m_link(m_state, m_port, m_clock, m_prompts, m_settings),
+      m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
+    // MSComm1_OnComm: the line's own error events.
+    m_port.onCommEvent = [this](int code) { m_link.MSComm1_OnComm(code); };
 }
 
 Application::~Application() = default;

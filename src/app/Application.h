@@ -9,7 +9,9 @@
 #include "app/Services.h"
 #include "platform/QtClock.h"
 #include "platform/QtPrompts.h"
+#include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
+#include "link/ModuleLink.h"
 #include "state/ProgramState.h"
 
 namespace zr60b {
@@ -43,6 +45,9 @@ private:
     QtClock m_clock;
     QPrinter m_printer;
     QtPrompts m_prompts;
+    // MSComm1: the serial line and the exchanges over it.
+    QtSerialPort m_port;
+    ModuleLink m_link;
     Services m_services;
     std::unique_ptr<FrmMain> m_main;
 };

@@ -19,6 +19,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainBackdrop.h"
 #include "app/MainCaption.h"
+#include "app/PortSelectPanel.h"
 #include "app/ShellSettings.h"
 #include "data/Download.h"
 #include "data/LogFileCommands.h"
@@ -128,6 +129,8 @@ void FrmMain::buildFrames() {
     m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
     m_fraPortSelect = makeFrame(central, "fraPortSelect", QStringLiteral("Data Port Setup"));
+    m_portSelect = new PortSelectPanel(m_services, m_fraPortSelect);
+    m_fraPortSelect->layout()->addWidget(m_portSelect);
     m_fraProgress1 = makeFrame(central, "fraProgress1", QStringLiteral("Downloading Data"));
     m_prgProgress1 = new QProgressBar(m_fraProgress1);
     m_prgProgress1->setObjectName(QStringLiteral("prgProgress1"));
@@ -186,9 +189,8 @@ bool FrmMain::formLoad() {
         s([&] { ShellSettings::readLogInterval(shell, settings); });
         s([&] { ShellSettings::readVSSUnits(shell, settings); });
         s([&] { ShellSettings::readPressureUnits(shell, settings); });
-        s([&] {
-            // Port list "Com1".."Com255" and the serial line set-up: the port selection fills this.
-        });
+        // Port list "Com1".."Com255" with CommPort selected; the line settings are the port's own.
+        s([&] { m_portSelect->fill(); });
         s([&] { m_services.state.link.CommErrorCount = 0; });
         s([&] {
             // ClearFRAMBuffer and ClearDataBuffer: the logged-data reset fills this.
@@ -354,7 +356,10 @@ void FrmMain::mnuClearZR60BBuffer_Click() {}
 void FrmMain::mnuClearZR60BStatistics_Click() {}
 void FrmMain::mnuClearZR60BCodes_Click() {}
 
-// Port selection: shows fraPortSelect.
-void FrmMain::mnuPortSetup_Click() {}
+// Port selection: shows fraPortSelect, offering the serial devices the system reports now.
+void FrmMain::mnuPortSetup_Click() {
+    m_portSelect->refreshSystemPorts();
+    m_fraPortSelect->show();
+}
 
 }  // namespace zr60b

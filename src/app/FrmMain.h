@@ -18,6 +18,7 @@ class QProgressBar;
 namespace zr60b {
 
 class HelpWindow;
+class PortSelectPanel;
 
 class FrmMain : public QMainWindow, public ProgressView {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     QGroupBox* fraPortSelect() const { return m_fraPortSelect; }
     QGroupBox* fraProgress1() const { return m_fraProgress1; }
     QProgressBar* prgProgress1() const { return m_prgProgress1; }
+    PortSelectPanel* portSelectPanel() const { return m_portSelect; }
 
     // The caption rules; each is built from BaseCaption.
     void showCaptionBase();
@@ -106,6 +108,7 @@ private:
     QGroupBox* m_fraPortSelect = nullptr;
     QGroupBox* m_fraProgress1 = nullptr;
     QProgressBar* m_prgProgress1 = nullptr;
+    PortSelectPanel* m_portSelect = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_keyPreview = false;
 

@@ -1,0 +1,101 @@
+#include "app/PortSelectPanel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/QtSerialPort.h"
+
+namespace zr60b {
+
+PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
+    : QWidget(frame),
+      m_selection(services.state.shell, services.settings, services.port, services.prompts),
+      m_frame(frame) {
+    setObjectName(QStringLiteral("portSelectPanel"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_lblPort = new QLabel(QStringLiteral("Port"), this);
+    m_lblPort->setObjectName(QStringLiteral("lblPort"));
+    m_cboPort = new QComboBox(this);
+    m_cboPort->setObjectName(QStringLiteral("cboPort"));
+    m_lblPort->setBuddy(m_cboPort);
+
+    m_lblDevice = new QLabel(QStringLiteral("Device"), this);
+    m_lblDevice->setObjectName(QStringLiteral("lblDevice"));
+    m_cboDevice = new QComboBox(this);
+    m_cboDevice->setObjectName(QStringLiteral("cboDevice"));
+    m_cboDevice->setEditable(true);  // any device path, the simulator's pseudo-terminal too
+    m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
+    m_cboDevice->setMinimumContentsLength(18);
+    m_cboDevice->setToolTip(QStringLiteral("The device this port entry reaches: choose one the "
+                                           "system reports or type any device path."));
+    m_lblDevice->setBuddy(m_cboDevice);
+    m_lblDeviceNote = new QLabel(this);
+    m_lblDeviceNote->setObjectName(QStringLiteral("lblDeviceNote"));
+
+    m_cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdPortSelectOK"));
+
+    grid->addWidget(m_lblPort, 0, 0);
+    grid->addWidget(m_cboPort, 0, 1);
+    grid->addWidget(m_lblDevice, 1, 0);
+    grid->addWidget(m_cboDevice, 1, 1);
+    grid->addWidget(m_lblDeviceNote, 2, 1);
+    grid->addWidget(m_cmdOk, 3, 1, Qt::AlignRight);
+#ifdef Q_OS_WIN
+    // Entry ComN is the system port COMN: there is nothing to bind.
+    m_lblDevice->hide();
+    m_cboDevice->hide();
+    m_lblDeviceNote->hide();
+#endif
+
+    connect(m_cboPort, &QComboBox::activated, this, &PortSelectPanel::cboPort_Click);
+    connect(m_cboDevice, &QComboBox::activated, this, [this] { bindTypedDevice(); });
+    connect(m_cboDevice->lineEdit(), &QLineEdit::editingFinished, this, [this] { bindTypedDevice(); });
+    connect(m_cmdOk, &QPushButton::clicked, this, &PortSelectPanel::cmdPortSelectOK_Click);
+}
+
+void PortSelectPanel::fill() {
+    m_cboPort->clear();
+    m_cboPort->addItems(PortSelection::entries());
+    m_cboPort->setCurrentIndex(m_selection.selectedIndex());
+    showDevice();
+}
+
+void PortSelectPanel::refreshSystemPorts() {
+    const QString current = m_selection.device();
+    m_cboDevice->clear();
+    m_cboDevice->addItems(QtSerialPort::systemPorts());
+    showDevice();
+    m_cboDevice->setEditText(current);
+}
+
+void PortSelectPanel::cboPort_Click(int index) {
+    m_selection.cboPort_Click(index);
+    showDevice();
+}
+
+void PortSelectPanel::cmdPortSelectOK_Click() {
+    bindTypedDevice();
+    m_frame->hide();
+}
+
+void PortSelectPanel::showDevice() {
+    m_cboDevice->setEditText(m_selection.device());
+    m_lblDeviceNote->setText(m_selection.deviceBound() ? QStringLiteral("bound for this user")
+                                                       : QStringLiteral("default for this entry"));
+}
+
+void PortSelectPanel::bindTypedDevice() {
+    const QString typed = m_cboDevice->currentText().trimmed();
+    if (typed == m_selection.device()) return;
+    m_selection.bindDevice(typed);
+    showDevice();
+}
+
+}  // namespace zr60b

@@ -1,0 +1,49 @@
+// The controls of the Data Port Setup frame: the entry list cboPort, the device the selected
+// entry reaches (any device path, or one of the serial devices the system reports), and OK.
+// A thin view over PortSelection.
+#pragma once
+
+#include <QWidget>
+
+#include "app/Services.h"
+#include "link/PortSelection.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace zr60b {
+
+class PortSelectPanel : public QWidget {
+    Q_OBJECT
+public:
+    PortSelectPanel(Services& services, QGroupBox* frame);
+
+    // The port list and its selection at load; a stored number outside the list throws.
+    void fill();
+    // Offers the serial devices the system reports now (called when the frame is shown).
+    void refreshSystemPorts();
+
+    QComboBox* cboPort() const { return m_cboPort; }
+    QComboBox* cboDevice() const { return m_cboDevice; }
+
+public slots:
+    void cboPort_Click(int index);
+    void cmdPortSelectOK_Click();
+
+private:
+    void showDevice();
+    void bindTypedDevice();
+
+    PortSelection m_selection;
+    QGroupBox* m_frame;
+    QLabel* m_lblPort;
+    QComboBox* m_cboPort;
+    QLabel* m_lblDevice;
+    QComboBox* m_cboDevice;
+    QLabel* m_lblDeviceNote;
+    QPushButton* m_cmdOk;
+};
+
+}  // namespace zr60b
