@@ -10,8 +10,9 @@ namespace {
 constexpr double kDt = kDefaultInterval * 0.016;
 constexpr double kIdleRpm = 1050;
 // Engine revolutions per minute for each km/h in gears 1 to 5.
-constexpr std::array<double, 5> kGearRpmPerKmh{125, 82, 61, 50, 42};
-constexpr double kShiftUpRpm = 5200;
+constexpr std::array<double, 5> kGearRpmPerKmh{120, 80, 60, 47, 39};
+constexpr double kShiftUpRpm = 5200;      // under full acceleration
+constexpr double kCruiseShiftUpRpm = 3300;  // otherwise the rider short-shifts
 constexpr double kShiftDownRpm = 2000;
 
 // A deterministic wobble so the traces look measured rather than drawn.
@@ -34,7 +35,7 @@ struct Leg {
 };
 
 // The ride plan: warm-up, town riding with stops, a fast stretch, an engine-off spell.
-constexpr std::array<Leg, 14> kPlan{{
+constexpr std::array<Leg, 16> kPlan{{
     {6, 0, 0, false},      // parked, ignition on
     {24, 0, 0, true},      // start and idle
     {60, 55, 9, true},     // away through the gears
@@ -46,7 +47,9 @@ constexpr std::array<Leg, 14> kPlan{{
     {240, 0, 7, true},     // stop
     {268, 0, 0, false},    // engine off: a break
     {278, 0, 0, true},     // restart and idle
-    {330, 85, 7, true},    // away again (the bank-angle tip-over happens on this leg)
+    {296, 85, 7, true},    // away again
+    {304, 30, 8, true},    // a tight bend: the bike leans too far (bank-angle event)
+    {330, 85, 6, true},    // on again
     {365, 90, 2, true},    // cruise
     {400, 30, 5, true},    // slowing down at the end of the log
 }};
@@ -97,7 +100,8 @@ std::vector<LiveSample> defaultRide() {
                 gear = 0;
             } else {
                 if (gear == 0) gear = 1;
-                while (gear < 5 && speed * kGearRpmPerKmh[gear - 1] > kShiftUpRpm) ++gear;
+                const double shiftUp = accel > 2.0 ? kShiftUpRpm : kCruiseShiftUpRpm;
+                while (gear < 5 && speed * kGearRpmPerKmh[gear - 1] > shiftUp) ++gear;
                 while (gear > 1 && speed * kGearRpmPerKmh[gear - 1] < kShiftDownRpm) --gear;
             }
             rpm = gear == 0 ? kIdleRpm : std::max(kIdleRpm, speed * kGearRpmPerKmh[gear - 1]);
@@ -125,10 +129,11 @@ std::vector<LiveSample> defaultRide() {
         s.coil1 = advanceByte(advance);
         s.coil2 = advanceByte(advance > 0 ? advance - 1.5 : 0);
         s.status = leg->engineOn ? kStatusCylinderId : kStatusEngineOff;
-        // A tip-over in a slow bend: the bank-angle sensor cuts the ignition for two seconds.
+        // Leaning too far in the bend: the bank-angle sensor cuts the sparks for two seconds.
         if (t >= 300.0 && t < 302.0) {
             s.status = kStatusCylinderId | kStatusBankAngle;
             s.coil1 = s.coil2 = 0;
+            s.map = mapByte(6.0);
         }
         if (t >= 104.0 && t < 110.0) s.code = kRideCodeA;   // a sensor reading out of range
         if (t >= 344.0 && t < 347.0) s.code = kRideCodeB;
