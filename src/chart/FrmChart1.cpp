@@ -1,0 +1,225 @@
+#include "chart/FrmChart1.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "platform/QtChartView.h"
+#include "platform/QtPrinter.h"
+
+namespace zr60b {
+
+namespace {
+struct ChannelOption {
+    const char* role;
+    const char* caption;
+    TraceChannel channel;
+};
+constexpr std::array<ChannelOption, 5> kChannelOptions{{
+    {"Bat", "BAT VOLTS", TraceChannel::BatVolts},
+    {"Adv", "SPARK ADV", TraceChannel::SparkAdv},
+    {"MAP", "MAP", TraceChannel::MAP},
+    {"VSS", "VSS", TraceChannel::VSS},
+    {"RPM", "RPM", TraceChannel::RPM},
+}};
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// A readout value: bold, fixed width so the panel does not jump as values change.
+QLabel* readout(QWidget* parent, const char* name, int minimumWidth) {
+    QLabel* l = label(parent, name, QString());
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+    l->setFont(f);
+    l->setMinimumWidth(minimumWidth);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+}  // namespace
+
+FrmChart1::FrmChart1(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
+                     const QString& programFolder, QWidget* parent)
+    : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
+    setObjectName(QStringLiteral("frmChart1"));
+    setWindowTitle(QStringLiteral("ZR60B Data Logging Program - Chart Display"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    build();
+    m_logic = std::make_unique<ChartWindowLogic>(shell, data, *m_chart, prompts, *m_printer,
+                                                 programFolder);
+    m_chart->setMouseHandler([this](int button, int shift, double x, double y) {
+        m_logic->chartMouse(button, shift, x, y);
+        refresh();
+    });
+    m_logic->load();
+    colourReadouts();
+    refresh();
+}
+
+FrmChart1::~FrmChart1() = default;
+
+void FrmChart1::build() {
+    resize(1180, 760);
+    auto* root = new QVBoxLayout(this);
+    m_chart = new QtChartView(this);
+    m_chart->setObjectName(QStringLiteral("Chart2D1"));
+    root->addWidget(m_chart, 1);
+    m_scroll = new QScrollBar(Qt::Horizontal, this);
+    m_scroll->setObjectName(QStringLiteral("scrChart2D1"));
+    root->addWidget(m_scroll);
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_refreshing) return;
+        m_logic->scrollTo(value);
+        refresh();
+    });
+
+    auto* panel = new QHBoxLayout;
+    root->addLayout(panel);
+    for (int trace : {1, 2}) {
+        auto* frame = new QGroupBox(QStringLiteral("Trace %1").arg(trace), this);
+        frame->setObjectName(QStringLiteral("fraTrace%1").arg(trace));
+        auto* grid = new QGridLayout(frame);
+        auto& options = trace == 1 ? m_trace1 : m_trace2;
+        for (std::size_t i = 0; i < kChannelOptions.size(); ++i) {
+            const ChannelOption& o = kChannelOptions[i];
+            auto* option = new QRadioButton(QLatin1String(o.caption), frame);
+            option->setObjectName(QStringLiteral("optTrace%1%2").arg(trace).arg(QLatin1String(o.role)));
+            grid->addWidget(option, int(i % 3), int(i / 3));
+            options[i] = option;
+            connect(option, &QRadioButton::clicked, this, [this, trace, channel = o.channel] {
+                m_logic->selectTrace(trace, channel);
+                refresh();
+            });
+        }
+        panel->addWidget(frame);
+    }
+
+    auto* scales = new QGroupBox(QStringLiteral("Time Scale"), this);
+    scales->setObjectName(QStringLiteral("fraScaleOptions"));
+    auto* scaleGrid = new QGridLayout(scales);
+    const std::array<const char*, 4> scaleCaptions{"15 Sec", "1 Min", "5 Min", "15 Min"};
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(QLatin1String(scaleCaptions[std::size_t(i)]), scales);
+        option->setObjectName(QStringLiteral("optTimeScale%1").arg(i + 1));
+        scaleGrid->addWidget(option, i % 2, i / 2);
+        m_timeScale[std::size_t(i)] = option;
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            m_logic->selectTimeScale(i + 1);
+            refresh();
+        });
+    }
+    panel->addWidget(scales);
+
+    // The marker readout: time from the zero, then the two traces' values.
+    auto* marker = new QFrame(this);
+    marker->setFrameShape(QFrame::StyledPanel);
+    auto* markerGrid = new QGridLayout(marker);
+    m_lblMarkerTime = readout(marker, "lblMarkerTime", 110);
+    m_lblMarkerTrace1 = readout(marker, "lblMarkerTrace1", 110);
+    m_lblMarkerTrace2 = readout(marker, "lblMarkerTrace2", 110);
+    m_lblMarkerTrace1Legend = new QLabel(QStringLiteral("Trace 1"), marker);
+    m_lblMarkerTrace2Legend = new QLabel(QStringLiteral("Trace 2"), marker);
+    markerGrid->addWidget(new QLabel(QStringLiteral("Marker"), marker), 0, 0);
+    markerGrid->addWidget(m_lblMarkerTime, 0, 1);
+    markerGrid->addWidget(m_lblMarkerTrace1Legend, 1, 0);
+    markerGrid->addWidget(m_lblMarkerTrace1, 1, 1);
+    markerGrid->addWidget(m_lblMarkerTrace2Legend, 2, 0);
+    markerGrid->addWidget(m_lblMarkerTrace2, 2, 1);
+    panel->addWidget(marker);
+
+    auto* misc = new QFrame(this);
+    misc->setObjectName(QStringLiteral("fraMiscData"));
+    misc->setFrameShape(QFrame::StyledPanel);
+    auto* miscGrid = new QGridLayout(misc);
+    miscGrid->addWidget(label(misc, "lblEngStatusLegend", QStringLiteral("Engine Status")), 0, 0);
+    m_lblEngStatus = readout(misc, "lblEngStatus", 150);
+    miscGrid->addWidget(m_lblEngStatus, 0, 1);
+    miscGrid->addWidget(label(misc, "lblDiagCodeLegend", QStringLiteral("Diag Code")), 1, 0);
+    m_lblDiagCodeNum = readout(misc, "lblDiagCodeNum", 150);
+    m_lblDiagCodeNum->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblEngStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    miscGrid->addWidget(m_lblDiagCodeNum, 1, 1);
+    miscGrid->addWidget(label(misc, "lblLogIntervalLegend", QStringLiteral("Log Interval (sec)")), 2, 0);
+    m_lblLogIntervalData = readout(misc, "lblLogIntervalData", 60);
+    m_lblLogIntervalData->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    miscGrid->addWidget(m_lblLogIntervalData, 2, 1);
+    panel->addWidget(misc, 1);
+
+    auto* buttons = new QVBoxLayout;
+    auto addButton = [&](const char* name, const QString& caption, auto action) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, action);
+        return button;
+    };
+    addButton("cmdReset", QStringLiteral("Reset Time Display"), [this] {
+        m_logic->resetTimeDisplay();
+        refresh();
+    });
+    addButton("cmdPrint", QStringLiteral("Print"), [this] {
+        m_logic->print();
+        refresh();
+    });
+    addButton("cmdSaveImage", QStringLiteral("Save Image..."), [this] { m_logic->saveChartImage(); });
+    addButton("cmdExit", QStringLiteral("Exit"), [this] { close(); });
+    panel->addLayout(buttons);
+
+    // The arrow keys step the marker one record, whatever control has the focus.
+    for (auto [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
+            m_logic->moveMarker(step);
+            refresh();
+        });
+    }
+}
+
+void FrmChart1::colourReadouts() {
+    const ChartTemplate& look = m_chart->look();
+    const std::array<QLabel*, 2> values{m_lblMarkerTrace1, m_lblMarkerTrace2};
+    const std::array<QLabel*, 2> legends{m_lblMarkerTrace1Legend, m_lblMarkerTrace2Legend};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString style = QStringLiteral("color: %1;").arg(look.traceColours[i].darker(115).name());
+        values[i]->setStyleSheet(style);
+        legends[i]->setStyleSheet(style + QStringLiteral(" font-weight: bold;"));
+    }
+}
+
+void FrmChart1::refresh() {
+    m_refreshing = true;
+    const ChartLabels& l = m_logic->labels();
+    m_lblLogIntervalData->setText(l.lblLogIntervalData);
+    m_lblMarkerTime->setText(l.lblMarkerTime);
+    m_lblMarkerTrace1->setText(l.lblMarkerTrace1);
+    m_lblMarkerTrace2->setText(l.lblMarkerTrace2);
+    m_lblEngStatus->setText(l.lblEngStatus);
+    m_lblDiagCodeNum->setText(l.lblDiagCodeNum);
+    for (std::size_t i = 0; i < kChannelOptions.size(); ++i) {
+        m_trace1[i]->setChecked(kChannelOptions[i].channel == m_logic->trace1Channel());
+        m_trace2[i]->setChecked(kChannelOptions[i].channel == m_logic->trace2Channel());
+    }
+    m_timeScale[std::size_t(m_logic->timeScaleOption() - 1)]->setChecked(true);
+    const ScrollBarModel& bar = m_logic->scrollBar();
+    m_scroll->setRange(bar.minimum(), bar.maximum());
+    m_scroll->setPageStep(bar.largeChange());
+    m_scroll->setSingleStep(bar.smallChange());
+    m_scroll->setValue(bar.value());
+    m_refreshing = false;
+}
+
+}  // namespace zr60b

@@ -1,0 +1,95 @@
+// The chart control over QCustomPlot: chart group 1 plotted against the left axis "Y", group 2
+// against the right axis "Y2", both over "X"; a dashed vertical marker "X"; the look from the
+// chart template. Data changes of a group in batch mode are applied, and drawn, once.
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+#include <vector>
+
+#include "platform/ChartTemplate.h"
+#include "platform/ChartView.h"
+
+class QCustomPlot;
+class QCPAbstractPlottable;
+class QCPAxis;
+class QCPBars;
+class QCPItemStraightLine;
+class QCPTextElement;
+class QMouseEvent;
+
+namespace zr60b {
+
+class QtChartView : public QWidget, public ChartView {
+    Q_OBJECT
+public:
+    explicit QtChartView(QWidget* parent = nullptr);
+    ~QtChartView() override;
+
+    bool loadTemplate(const QString& path) override;
+    void setHeaderText(const QString& text) override;
+    void show(bool visible) override;
+    void setSeriesCount(int group, int count) override;
+    void setPointCount(int group, int series, int count) override;
+    void setBatchUpdates(int group, bool on) override;
+    void copyXValues(int group, int series, std::span<const float> values) override;
+    void copyYValues(int group, int series, std::span<const float> values) override;
+    void setSeriesLabel(int group, int series, const QString& label) override;
+    void setAxisMinimum(const QString& axis, double value) override;
+    void setAxisMaximum(const QString& axis, double value) override;
+    void setAxisTitle(const QString& axis, const QString& title) override;
+    void setAxisShown(const QString& axis, bool shown) override;
+    double axisMinimum(const QString& axis) const override;
+    double axisMaximum(const QString& axis) const override;
+    void setMarkerValue(const QString& marker, double x) override;
+    double markerValue(const QString& marker) const override;
+    void setBarChart(int group, bool bars) override;
+    void setXLabels(const QStringList& labels) override;
+    void setPointColour(int series, int point, const QColor& colour) override;
+    QPointF twipsPerPixel() const override;
+    QPointF dataCoordinates(int group, QPoint pixel) const override;
+    int nearestPoint(int group, QPoint pixel, int nearness) const override;
+    void setMouseHandler(MouseHandler handler) override { m_mouse = std::move(handler); }
+    void drawTo(QPainter* deviceContext, int format, int scaling, const QRect& rect) override;
+    bool saveImage(const QString& path) override;
+
+    QCustomPlot* plot() const { return m_plot; }
+    // The look in force, for windows that colour their readouts like the traces.
+    const ChartTemplate& look() const { return m_look; }
+
+private:
+    struct Group {
+        QCPAbstractPlottable* plottable = nullptr;
+        std::vector<QCPBars*> colouredBars;  // one per bar given its own colour
+        bool bars = false;
+        bool batch = false;
+        std::vector<float> x;
+        std::vector<float> y;
+        QMap<int, QColor> pointColours;
+        QString label;
+    };
+    struct AxisRange {
+        double minimum = 0;
+        double maximum = 10;
+    };
+
+    QCPAxis* axis(const QString& name) const;
+    QCPAxis* valueAxis(int group) const;
+    Group& group(int number);
+    void buildPlottable(int number);
+    void applyData(int number);
+    void applyLook();
+    void replot();
+    void raiseMouse(QMouseEvent* event, bool press);
+
+    QCustomPlot* m_plot;
+    QCPItemStraightLine* m_marker;
+    QCPTextElement* m_header = nullptr;
+    ChartTemplate m_look;
+    QMap<int, Group> m_groups;
+    QMap<QString, AxisRange> m_ranges;
+    double m_markerX = 0;
+    MouseHandler m_mouse;
+};
+
+}  // namespace zr60b

@@ -1,0 +1,211 @@
+// The chart window, the QCustomPlot chart and the QPrinter printout on the simulator's ride.
+// Set ZR60B_KEEP_ARTIFACTS to a folder to keep the window picture and the printed PDF there.
+#include <QtTest>
+
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <qcustomplot.h>
+
+#include "chart/FrmChart1.h"
+#include "data/LogDecoding.h"
+#include "platform/ChartTemplate.h"
+#include "platform/QtChartView.h"
+#include "sim/ModuleModel.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace zr60b;
+using zr60b::test::ScriptedPrompts;
+
+namespace {
+const QString kResources = QStringLiteral("../../resources");
+
+QString artifactFolder() { return qEnvironmentVariable("ZR60B_KEEP_ARTIFACTS"); }
+
+// The ride the simulated module holds, decoded as a download decodes it.
+void loadSimulatorRide(ShellState& shell, LogData& data) {
+    sim::ModuleModel module;
+    std::copy(module.memory().begin(), module.memory().end(), data.ModuleImage.begin());
+    decodeLogRing(data);
+    shell.LogInterval = intervalFromImage(data);
+    buildTimeAxis(data, shell.LogInterval);
+    data.DownloadDate = QStringLiteral("12/12/2026 14:30:05");
+    shell.BrandingLines = QStringList{QStringLiteral("Orvane")};
+    shell.DiagCodeList = QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
+}
+
+int countColour(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+}  // namespace
+
+class TestQtChart : public QObject {
+    Q_OBJECT
+private slots:
+    void templates_data();
+    void templates();
+    void windowOnTheRide();
+    void clicksPlaceTheMarker();
+    void missingTemplateWindowStillOpens();
+    void printsToPdf();
+};
+
+void TestQtChart::templates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    const QString head = QStringLiteral("[Template]\nFormat=ZR60B-Chart-1\n");
+    QTest::newRow("smallest") << head << true;
+    QTest::newRow("comments and blanks") << "; look\n\n" + head + "[XAxis]\nTitle=Time\n" << true;
+    QTest::newRow("no format") << QStringLiteral("[Chart]\nBackground=#ffffff\n") << false;
+    QTest::newRow("other format") << QStringLiteral("[Template]\nFormat=C1Chart\n") << false;
+    QTest::newRow("bad colour") << head + "[Trace1]\nColour=#zz0000\n" << false;
+    QTest::newRow("width out of range") << head + "[Trace2]\nWidth=99\n" << false;
+    QTest::newRow("line without key") << head + "garbage\n" << false;
+    QTest::newRow("binary") << QString::fromLatin1("\x01\x02\x03PK") << false;
+}
+
+void TestQtChart::templates() {
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("ZR60B_Log_Chart.oc2")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    QCOMPARE(ChartTemplate::read(file.fileName()).has_value(), readable);
+    QtChartView view;
+    QCOMPARE(view.loadTemplate(file.fileName()), readable);
+}
+
+void TestQtChart::windowOnTheRide() {
+    const auto shipped = ChartTemplate::read(kResources + QStringLiteral("/ZR60B_Log_Chart.oc2"));
+    QVERIFY(shipped.has_value());
+    QCOMPARE(shipped->xAxisTitle, QStringLiteral("Elapsed Time (sec)"));
+
+    ShellState shell;
+    LogData data;
+    loadSimulatorRide(shell, data);
+    ScriptedPrompts prompts;
+    QPrinter printer;
+    FrmChart1 window(shell, data, prompts, printer, kResources);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.objectName(), QStringLiteral("frmChart1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("ZR60B Data Logging Program - Chart Display"));
+    for (const char* name : {"Chart2D1", "scrChart2D1", "fraTrace1", "fraTrace2", "fraScaleOptions",
+                             "fraMiscData", "lblEngStatusLegend", "lblEngStatus", "lblDiagCodeLegend",
+                             "lblDiagCodeNum", "lblLogIntervalLegend", "lblLogIntervalData",
+                             "lblMarkerTime", "lblMarkerTrace1", "lblMarkerTrace2", "cmdReset",
+                             "cmdPrint", "cmdExit"})
+        QVERIFY2(window.findChild<QWidget*>(QLatin1String(name)), name);
+    for (const char* name : {"optTrace1RPM", "optTrace2VSS", "optTimeScale4"})
+        QVERIFY2(window.findChild<QRadioButton*>(QLatin1String(name))->isChecked(), name);
+    QCOMPARE(window.findChild<QRadioButton*>("optTrace1Adv")->text(), QStringLiteral("SPARK ADV"));
+    QCOMPARE(window.findChild<QLabel*>("lblLogIntervalData")->text(), QStringLiteral("0.10"));
+
+    QCustomPlot* plot = window.chart().plot();
+    QCOMPARE(plot->xAxis->range().lower, 0.0);
+    QCOMPARE(plot->xAxis->range().upper, 384.0);
+    QCOMPARE(plot->yAxis->range().upper, 7500.0);
+    QCOMPARE(plot->yAxis2->label(), QStringLiteral("VSS (MPH)"));
+    QCOMPARE(plot->xAxis->label(), QStringLiteral("Elapsed Time (sec)"));
+    auto* scroll = window.findChild<QScrollBar*>("scrChart2D1");
+    QCOMPARE(scroll->maximum(), 384);
+    QCOMPARE(scroll->value(), 384);
+
+    // Both traces are drawn in their template colours.
+    plot->replot();
+    const QImage picture = window.grab().toImage();
+    QVERIFY(countColour(picture, shipped->traceColours[0]) > 50);
+    QVERIFY(countColour(picture, shipped->traceColours[1]) > 50);
+    if (!artifactFolder().isEmpty())
+        picture.save(artifactFolder() + QStringLiteral("/chart-window.png"));
+    QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestQtChart::clicksPlaceTheMarker() {
+    ShellState shell;
+    LogData data;
+    loadSimulatorRide(shell, data);
+    ScriptedPrompts prompts;
+    QPrinter printer;
+    FrmChart1 window(shell, data, prompts, printer, kResources);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCustomPlot* plot = window.chart().plot();
+    plot->replot();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint at(area.left() + area.width() / 3, area.center().y());
+    const double time = plot->xAxis->pixelToCoord(at.x());
+
+    QTest::mouseClick(plot, Qt::RightButton, {}, at);
+    QCOMPARE(window.findChild<QLabel*>("lblMarkerTime")->text(), QStringLiteral("Sec "));
+    QTest::mouseClick(plot, Qt::LeftButton, {}, at);
+    QCOMPARE(window.chart().markerValue("X"), time);
+    const int record = window.chart().nearestPoint(1, at, 1) - 1;
+    QVERIFY(record >= 0 && record < kLogRecords);
+    QVERIFY(std::abs(data.LogTime[std::size_t(record)] - time) <= 0.05);
+    QCOMPARE(window.findChild<QLabel*>("lblMarkerTime")->text(),
+             QString::number(data.LogTime[std::size_t(record)], 'f', 1) + QStringLiteral(" Sec "));
+    QVERIFY(!window.findChild<QLabel*>("lblMarkerTrace1")->text().isEmpty());
+    QVERIFY(!window.findChild<QLabel*>("lblEngStatus")->text().isEmpty());
+
+    QTest::keyClick(&window, Qt::Key_Right);
+    QCOMPARE(window.logic().MarkerTime(), data.LogTime[std::size_t(record + 1)]);
+    // Outside the plot area there is no point.
+    QCOMPARE(window.chart().nearestPoint(1, QPoint(1, 1), 1), 0);
+}
+
+void TestQtChart::missingTemplateWindowStillOpens() {
+    ShellState shell;
+    LogData data;
+    loadSimulatorRide(shell, data);
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."), 48,
+                          QStringLiteral("Form Load"));
+    QPrinter printer;
+    FrmChart1 window(shell, data, prompts, printer, QStringLiteral("/nonexistent"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.findChild<QLabel*>("lblLogIntervalData")->text(), QStringLiteral("0.10"));
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestQtChart::printsToPdf() {
+    ShellState shell;
+    LogData data;
+    loadSimulatorRide(shell, data);
+    QTemporaryDir dir;
+    const QString folder = artifactFolder().isEmpty() ? dir.path() : artifactFolder();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder + QStringLiteral("/chart-page.pdf"));
+    ScriptedPrompts prompts;
+    FrmChart1 window(shell, data, prompts, printer, kResources);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.logic().selectTimeScale(3);
+    window.chart().setMarkerValue(QStringLiteral("X"), 200);
+    prompts.expectInput(QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
+                        QStringLiteral("Optional Information Entry/Edit"), QString(),
+                        QStringLiteral("Simulator ride, second gear pulls"));
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QFileInfo pdf(printer.outputFileName());
+    QVERIFY(pdf.exists());
+    QVERIFY(pdf.size() > 10000);
+}
+
+QTEST_MAIN(TestQtChart)
+#include "tst_qtchart.moc"
