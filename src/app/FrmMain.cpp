@@ -21,6 +21,7 @@
 #include "app/MainCaption.h"
 #include "app/PortSelectPanel.h"
 #include "app/ShellSettings.h"
+#include "data/DataBuffer.h"
 #include "data/Download.h"
 #include "data/LogFileCommands.h"
 #include "link/ModuleLink.h"
@@ -192,10 +193,8 @@ bool FrmMain::formLoad() {
         // Port list "Com1".."Com255" with CommPort selected; the line settings are the port's own.
         s([&] { m_portSelect->fill(); });
         s([&] { m_services.state.link.CommErrorCount = 0; });
-        s([&] {
-            // ClearFRAMBuffer and ClearDataBuffer: the logged-data reset fills this.
-            shell.DataBufferEmpty = true;
-        });
+        s([&] { ClearFRAMBuffer(m_services.state.data); });
+        s([&] { ClearDataBuffer(m_services.state); });
         s([&] { shell.BaseCaption = windowTitle(); });
         s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
     });
