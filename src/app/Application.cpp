@@ -4,6 +4,7 @@
 
 #include "app/FrmMain.h"
 #include "app/FrmSplash.h"
+#include "chart/FrmChart1.h"
 
 namespace zr60b {
 
@@ -24,6 +25,11 @@ void Application::start() {
     showSplash();
     m_main = std::make_unique<FrmMain>(m_services);
     m_prompts.setParentWidget(m_main.get());
+    m_main->setShowChart([this] {
+        FrmChart1 chart(m_state.shell, m_state.data, m_prompts, m_printer, m_services.programFolder,
+                        m_main.get());
+        chart.exec();
+    });
     m_main->formLoad();
     m_main->show();
 }
