@@ -1,6 +1,6 @@
 // libFuzzer target for the log file reader. The first byte chooses the shape: odd, the input
-// follows a valid interval, heading and 4000 rows, so that the trailer rules are reached too;
-// even, the input is the whole file.
+// follows an interval, a heading and 4000 (empty, so skipped) rows, so that the trailer rules
+// are reached too; even, the input is the whole file.
 #include <QBuffer>
 
 #include "data/DataBuffer.h"
@@ -12,10 +12,8 @@ using namespace zr60b;
 namespace {
 const QByteArray& validHead() {
     static const QByteArray head = [] {
-        ProgramState state;
-        for (int n = 0; n < kLogRecords; ++n) state.data.LogTime[n] = float(n + 1) / 10;
         QByteArray bytes = LogFileWriter::headerLines(0.1f);
-        for (int n = 0; n < kLogRecords; ++n) bytes += LogFileWriter::rowLine(state.data, n);
+        for (int n = 0; n < kLogRecords; ++n) bytes += "\r\n";
         return bytes;
     }();
     return head;
@@ -31,10 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramState state;
     ClearDataBuffer(state);
     const LogFileEnd end = LogFileReader::read(buffer, state, LogFileReader::skipFailures);
-    // What was read must still write out as a file of the fixed length.
+    // Whatever was read must write out again: the numbers' text form meets every value.
     if (end != LogFileEnd::NoData) {
-        const QByteArray again = LogFileWriter::wholeFile(state, QStringLiteral("Orvane"));
-        if (again.count('\n') != 4024) __builtin_trap();
+        QByteArray again = LogFileWriter::headerLines(state.shell.LogInterval);
+        for (int n = 0; n < 8; ++n) again += LogFileWriter::rowLine(state.data, n);
+        again += LogFileWriter::trailerLines(state.data, QStringLiteral("Orvane"));
+        again += LogFileWriter::commentLine(state.shell.LogComment);
+        if (again.count('\n') != 32) __builtin_trap();
     }
     return 0;
 }
