@@ -1,0 +1,108 @@
+// The message box as shown: each style value gives its buttons and icon, and each button its
+// answer; the input box gives the typed text or nothing on Cancel.
+#include <QtTest>
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "platform/QtPrompts.h"
+
+using namespace zr60b;
+
+Q_DECLARE_METATYPE(QMessageBox::Icon)
+
+namespace {
+// Runs `answer` on the modal box once it is showing.
+void whenModal(std::function<bool(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] { answer(QApplication::activeModalWidget()); });
+}
+}  // namespace
+
+class TestQtPrompts : public QObject {
+    Q_OBJECT
+private slots:
+    void messageBox_data();
+    void messageBox();
+    void inputBox_data();
+    void inputBox();
+};
+
+void TestQtPrompts::messageBox_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << QMessageBox::NoIcon << int(QMessageBox::Ok) << int(Answer::Ok);
+    QTest::newRow("1 OK/Cancel") << 1 << int(QMessageBox::Ok | QMessageBox::Cancel) << QMessageBox::NoIcon
+                                 << int(QMessageBox::Cancel) << int(Answer::Cancel);
+    QTest::newRow("18 error prompt, Retry")
+        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
+        << int(QMessageBox::Retry) << int(Answer::Retry);
+    QTest::newRow("18 error prompt, Ignore")
+        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
+        << int(QMessageBox::Ignore) << int(Answer::Ignore);
+    QTest::newRow("35 Yes/No/Cancel question") << 35 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                                               << QMessageBox::Question << int(QMessageBox::No) << int(Answer::No);
+    QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Ok) << QMessageBox::Warning << int(QMessageBox::Ok)
+                                    << int(Answer::Ok);
+    QTest::newRow("53 Retry/Cancel") << 53 << int(QMessageBox::Retry | QMessageBox::Cancel) << QMessageBox::Warning
+                                     << int(QMessageBox::Retry) << int(Answer::Retry);
+    QTest::newRow("64 information") << 64 << int(QMessageBox::Ok) << QMessageBox::Information
+                                    << int(QMessageBox::Ok) << int(Answer::Ok);
+}
+
+void TestQtPrompts::messageBox() {
+    QFETCH(int, style);
+    QFETCH(int, buttons);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(int, press);
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    QString seen;
+    int shownButtons = 0;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    whenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) return w->close();
+        seen = box->windowTitle() + '|' + box->text();
+        shownButtons = int(box->standardButtons());
+        shownIcon = box->icon();
+        if (QAbstractButton* button = box->button(QMessageBox::StandardButton(press))) button->click();
+        else box->close();
+        return true;
+    });
+    QTEST(int(prompts.messageBox("Data buffer empty.", style, "View Chart")), "answer");
+    QCOMPARE(seen, QStringLiteral("View Chart|Data buffer empty."));
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(shownIcon, icon);
+}
+
+void TestQtPrompts::inputBox_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<std::optional<QString>>("reply");
+    QTest::newRow("OK gives the text") << true << std::optional<QString>("old comment, edited");
+    QTest::newRow("Cancel gives nothing") << false << std::optional<QString>();
+}
+
+void TestQtPrompts::inputBox() {
+    QFETCH(bool, accept);
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    QString offered;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QInputDialog*>(w);
+        if (!dialog) return w->close();
+        offered = dialog->windowTitle() + '|' + dialog->labelText() + '|' + dialog->textValue();
+        dialog->setTextValue(dialog->textValue() + ", edited");
+        accept ? dialog->accept() : dialog->reject();
+        return true;
+    });
+    QTEST(prompts.inputBox("Enter or edit comment.", "Optional Information Entry/Edit", "old comment"), "reply");
+    QCOMPARE(offered, QStringLiteral("Optional Information Entry/Edit|Enter or edit comment.|old comment"));
+}
+
+QTEST_MAIN(TestQtPrompts)
+#include "tst_qtprompts.moc"
