@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QDir>
 
 namespace zr60b {
 
@@ -110,6 +112,10 @@ std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, boo
 }
 
 bool QtPrompts::printerSetup(const QString& title) {
+    // Where the system has no printer, the set-up offers printing to a PDF file.
+    const QString previousFile = m_printer.outputFileName();
+    if (QPrinterInfo::availablePrinters().isEmpty() && previousFile.isEmpty())
+        m_printer.setOutputFileName(QDir::home().filePath(QStringLiteral("ZR60B_Log.pdf")));
     QPrintDialog dialog(&m_printer, m_parent);
     dialog.setWindowTitle(title);
     // Set-up only: the choice of printer and paper, not what to print.
@@ -117,7 +123,9 @@ bool QtPrompts::printerSetup(const QString& title) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() == QDialog::Accepted) return true;
+    m_printer.setOutputFileName(previousFile);
+    return false;
 }
 
 }  // namespace zr60b
