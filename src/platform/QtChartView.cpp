@@ -55,7 +55,12 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     m_plot->axisRect()->setupFullAxesBox(false);
     m_plot->xAxis2->setVisible(false);
     m_plot->yAxis2->setVisible(false);
+    m_plot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+    // The marker lives on a buffered layer of its own: moving it redraws only that layer.
+    m_plot->addLayer(QStringLiteral("marker"), m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->layer(QStringLiteral("marker"))->setMode(QCPLayer::lmBuffered);
     m_marker = new QCPItemStraightLine(m_plot);
+    m_marker->setLayer(QStringLiteral("marker"));
     m_marker->setClipToAxisRect(true);
     m_marker->setVisible(false);
     m_marker->setSelectable(false);
@@ -316,7 +321,7 @@ void QtChartView::setMarkerValue(const QString& marker, double x) {
     m_marker->point1->setCoords(x, 0);
     m_marker->point2->setCoords(x, 1);
     m_marker->setVisible(true);
-    replot();
+    m_marker->layer()->replot();
 }
 
 double QtChartView::markerValue(const QString& marker) const {
