@@ -42,6 +42,8 @@ WindowHooks dataHooks(FrmMain& window) {
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
+    // Opaque, so that the backdrop's logo does not show through the frame's controls.
+    frame->setAutoFillBackground(true);
     new QVBoxLayout(frame);
     frame->hide();
     return frame;

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPoint>
+#include <QRect>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -53,6 +55,11 @@ void HelpWindow::openContents(const QString& path) {
         m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The manual <b>%1</b> was not "
                                           "found in the program's folder. Reinstall the program to restore it.</p>")
                                .arg(path.toHtmlEscaped()));
+    }
+    if (!isVisible() && parentWidget()) {
+        // Beside the main window's centre rather than wherever the system puts a new window.
+        const QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2) + QPoint(40, 20));
     }
     show();
     raise();
