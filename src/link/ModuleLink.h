@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,10 +65,16 @@ public:
 
     // One operation owns the link at a time; a second one started meanwhile is refused.
     bool busy() const { return m_busy; }
+    // Told when the link becomes busy or free, so the window can disable the module commands.
+    std::function<void(bool busy)> onBusyChanged;
     class Guard {
     public:
-        explicit Guard(ModuleLink& link) : m_link(link), m_owned(!link.m_busy) { link.m_busy = true; }
-        ~Guard() { if (m_owned) m_link.m_busy = false; }
+        explicit Guard(ModuleLink& link) : m_link(link), m_owned(!link.m_busy) {
+            if (m_owned) link.setBusy(true);
+        }
+        ~Guard() {
+            if (m_owned) m_link.setBusy(false);
+        }
         bool owned() const { return m_owned; }
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
@@ -78,6 +85,10 @@ public:
 
 private:
     class ProcedureScope;
+    void setBusy(bool busy) {
+        m_busy = busy;
+        if (onBusyChanged) onBusyChanged(busy);
+    }
     void openPort();
     void sendBytes(Steps& steps, const std::vector<std::uint8_t>& bytes);
     // Exchanges never interleave: a command started from the events a wait processes, while

@@ -45,6 +45,7 @@ bool QtSerialPort::isPseudoTerminal(const QString& device) {
 void QtSerialPort::open() {
     if (m_port.isOpen()) throw portFailure(8005, QStringLiteral("Port already open"));
     m_port.setPortName(m_device);
+    m_lostReported = false;
     if (!m_port.open(QIODevice::ReadWrite))
         throw portFailure(kPortOpenError, QStringLiteral("Cannot open the serial port %1: %2")
                                               .arg(m_device, m_port.errorString()));
@@ -94,11 +95,14 @@ int QtSerialPort::bytesWaiting() {
 
 bool QtSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     if (!m_port.isOpen()) return false;
+    m_port.clearError();
     while (m_port.bytesAvailable() < n) {
         const qint64 leftUs = deadlineUs - nowUs();
         if (leftUs <= 0) break;
         // Sleeps in the system until bytes arrive or the time is up.
-        m_port.waitForReadyRead(static_cast<int>((leftUs + 999) / 1000));
+        if (!m_port.waitForReadyRead(static_cast<int>((leftUs + 999) / 1000)) &&
+            m_port.error() != QSerialPort::NoError && m_port.error() != QSerialPort::TimeoutError)
+            break;  // the device has gone: waiting on would only spin
         if (!m_port.isOpen()) return false;
     }
     return m_port.bytesAvailable() >= n;
@@ -124,7 +128,8 @@ quint8 QtSerialPort::readByte() {
 }
 
 void QtSerialPort::onError(QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::ResourceError) return;
+    if (error != QSerialPort::ResourceError || m_lostReported) return;
+    m_lostReported = true;
     // An unplugged adapter. Report it as an event of the line, from the event loop, as the
     // line's other events come, so no box opens inside a reply wait.
     QTimer::singleShot(0, &m_port, [this] {

@@ -42,6 +42,7 @@ private:
     QSerialPort m_port;
     QString m_device;
     QElapsedTimer m_clock;
+    bool m_lostReported = false;  // one message per loss, however many calls notice it
 };
 
 }  // namespace zr60b

@@ -21,7 +21,16 @@ class TestSimLink : public QObject {
 private slots:
     void overPseudoTerminal_data();
     void overPseudoTerminal();
+    void simulatorGoesAway();
 };
+
+namespace {
+QString simulatorPath() {
+    QString bin = qEnvironmentVariable("ZR60B_BIN_DIR");
+    if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
+    return bin + QStringLiteral("/zr60b-sim");
+}
+}  // namespace
 
 void TestSimLink::overPseudoTerminal_data() {
     QTest::addColumn<bool>("imageFile");
@@ -31,9 +40,7 @@ void TestSimLink::overPseudoTerminal_data() {
 
 void TestSimLink::overPseudoTerminal() {
     QFETCH(bool, imageFile);
-    QString bin = qEnvironmentVariable("ZR60B_BIN_DIR");
-    if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
-    const QString sim = bin + QStringLiteral("/zr60b-sim");
+    const QString sim = simulatorPath();
     if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
     QTemporaryDir dir;
     QByteArray expected = sim::ModuleModel().image();
@@ -88,6 +95,40 @@ void TestSimLink::overPseudoTerminal() {
     proc.terminate();
     QVERIFY(proc.waitForFinished(5000));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("ttyZR60B"))));
+}
+
+// The line vanishing under an open port (an unplugged adapter) ends in a clear message and a
+// closed port, not in a spinning wait.
+void TestSimLink::simulatorGoesAway() {
+    const QString sim = simulatorPath();
+    if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
+    QProcess proc;
+    proc.start(sim, {});
+    QVERIFY(proc.waitForStarted());
+    QVERIFY(proc.waitForReadyRead(5000));
+    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
+
+    ProgramState state;
+    QtSerialPort port;
+    QtClock clock;
+    ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    PortBinding::bind(settings, 1, pty);
+    ModuleLink link(state, port, clock, prompts, settings);
+    port.onCommEvent = [&](int code) { link.MSComm1_OnComm(code); };
+    link.ReSync();
+    QVERIFY(state.link.LinkOK);
+    QVERIFY(port.isOpen());
+
+    proc.kill();
+    QVERIFY(proc.waitForFinished(5000));
+    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."), Answer::Abort);
+    prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
+                          QStringLiteral("Communications Error"));
+    link.ReadFRAM();
+    QVERIFY(!state.link.LinkOK);
+    QTRY_VERIFY(prompts.remaining().isEmpty());
+    QVERIFY(!port.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestSimLink)
