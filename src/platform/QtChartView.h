@@ -25,6 +25,7 @@ class QtChartView : public QWidget, public ChartView {
 public:
     explicit QtChartView(QWidget* parent = nullptr);
     ~QtChartView() override;
+    using QWidget::show;
 
     bool loadTemplate(const QString& path) override;
     void setHeaderText(const QString& text) override;

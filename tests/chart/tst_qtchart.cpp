@@ -11,6 +11,8 @@
 #include "data/LogDecoding.h"
 #include "platform/ChartTemplate.h"
 #include "platform/QtChartView.h"
+#include "platform/QtPrinter.h"
+#include "platform/Failure.h"
 #include "sim/ModuleModel.h"
 #include "support/ScriptedPrompts.h"
 
@@ -56,6 +58,9 @@ private slots:
     void clicksPlaceTheMarker();
     void missingTemplateWindowStillOpens();
     void printsToPdf();
+    void histogramBars();
+    void printerMetricsAndLines();
+    void printerWithoutOutputIsReported();
 };
 
 void TestQtChart::templates_data() {
@@ -205,6 +210,81 @@ void TestQtChart::printsToPdf() {
     QFileInfo pdf(printer.outputFileName());
     QVERIFY(pdf.exists());
     QVERIFY(pdf.size() > 10000);
+}
+
+void TestQtChart::histogramBars() {
+    QtChartView view;
+    view.resize(800, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    std::array<float, 13> x{};
+    std::array<float, 13> hours{};
+    QStringList bands;
+    for (int i = 0; i < 13; ++i) {
+        x[std::size_t(i)] = float(i + 1);
+        hours[std::size_t(i)] = 2.0f + float(i % 4);
+        bands << QStringLiteral("band %1").arg(i);
+    }
+    view.setBarChart(1, true);
+    view.setBatchUpdates(1, true);
+    view.setPointCount(1, 1, 13);
+    view.copyXValues(1, 1, x);
+    view.copyYValues(1, 1, hours);
+    view.setPointColour(1, 1, QColor(128, 128, 255));
+    view.setPointColour(1, 12, QColor(255, 0, 0));
+    view.setPointColour(1, 13, QColor(255, 0, 0));
+    view.setBatchUpdates(1, false);
+    view.setXLabels(bands);
+    view.setAxisMinimum(QStringLiteral("X"), 0);
+    view.setAxisMaximum(QStringLiteral("X"), 14);
+    view.setAxisMinimum(QStringLiteral("Y"), 0);
+    view.setAxisMaximum(QStringLiteral("Y"), 6);
+    view.plot()->replot();
+    QCOMPARE(view.plot()->plottableCount(), 4);  // the bars, and one per bar of its own colour
+    const QImage picture = view.grab().toImage();
+    QVERIFY(countColour(picture, QColor(128, 128, 255)) > 20);
+    QVERIFY(countColour(picture, QColor(255, 0, 0)) > 40);
+    QVERIFY_THROWS_EXCEPTION(Failure, view.setAxisTitle(QStringLiteral("Z"), QStringLiteral("?")));
+}
+
+void TestQtChart::printerMetricsAndLines() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("lines.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    QtPrinter page(printer);
+    page.setPageSetting(PageSetting::kLandscape);
+    QCOMPARE(page.pageWidthTwips(), 10.0 * 1440);
+    QCOMPARE(page.pageHeightTwips(), 7.5 * 1440);
+    QCOMPARE(page.twipsPerPixelX(), 1440.0 / printer.logicalDpiX());
+    page.setFontName(QStringLiteral("Courier New"));
+    page.setFontSize(8);
+    page.setCurrentY(500);
+    page.printLine({{10, QStringLiteral("header")}});
+    const double lineHeight = page.currentY() - 500;
+    QVERIFY(lineHeight > 8 * 20 && lineHeight < 8 * 20 * 1.6);  // about one 8-point line
+    page.printLine({});
+    QCOMPARE(page.currentY(), 500 + 2 * lineHeight);
+    QVERIFY(page.deviceContext()->isActive());
+    page.endDoc();
+    QVERIFY(QFileInfo(printer.outputFileName()).size() > 0);
+}
+
+void TestQtChart::printerWithoutOutputIsReported() {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    QtPrinter page(printer);
+    try {
+        page.printLine({{10, QStringLiteral("x")}});
+        QFAIL("printing without a printer or file went through");
+    } catch (const Failure& failure) {
+        QCOMPARE(failure.description(),
+                 QStringLiteral("No printer is available. Choose a printer, or printing to a PDF "
+                                "file, with Print Setup."));
+    }
 }
 
 QTEST_MAIN(TestQtChart)
