@@ -59,11 +59,25 @@ FrmMain::FrmMain(Services& services, QWidget* parent)
     buildMenus();
     buildFrames();
     connectCommands();
+    // One operation owns the module link at a time: while it runs, the other module commands
+    // and the port choice wait (a port change would close the port under the running exchange).
+    if (m_services.link) {
+        m_services.link->onBusyChanged = [this](bool busy) {
+            for (const char* name : {"mnuDownload", "mnuClearZR60BBuffer", "mnuClearZR60BStatistics",
+                                     "mnuClearZR60BCodes", "mnuEditZR60BParams", "mnuViewRealTime",
+                                     "mnuPortSetup"})
+                action(name)->setEnabled(!busy);
+            m_fraPortSelect->setEnabled(!busy);
+        };
+    }
     // Key preview: Esc counts wherever the focus is inside this window.
     qApp->installEventFilter(this);
 }
 
-FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+FrmMain::~FrmMain() {
+    qApp->removeEventFilter(this);
+    if (m_services.link) m_services.link->onBusyChanged = nullptr;
+}
 
 void FrmMain::buildMenus() {
     QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
