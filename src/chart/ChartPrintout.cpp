@@ -12,7 +12,9 @@ namespace {
 const QString kPreferredFont = QStringLiteral("Monospac821 BT");
 const QString kFallbackFont = QStringLiteral("Courier New");
 
-int nearestPixel(double value) { return int(roundHalfEven(value)); }
+int nearestPixel(double value) {
+    return int(roundHalfEven(value));
+}
 }  // namespace
 
 QString chartPrintFont(const QStringList& printerFonts) {
@@ -34,8 +36,9 @@ bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState
         s([&] {
             shell.LogComment =
                 prompts
-                    .inputBox(QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
-                              QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
+                    .inputBox(
+                        QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
+                        QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
                     .value_or(QString());
         });
         QString fontName = kFallbackFont;
@@ -53,16 +56,17 @@ bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState
             if (shell.BrandingLines.isEmpty())
                 throw Failure(Failure::kInvalidArgument, QStringLiteral("frmChart1"),
                               QStringLiteral("Invalid procedure call or argument"));
-            printer.printLine({{kPrintColumn, shell.BrandingLines.at(0) +
-                                                  QStringLiteral(" ZR60B Data Printed: ") +
-                                                  data.DownloadDate}});
+            printer.printLine(
+                {{kPrintColumn, shell.BrandingLines.at(0) +
+                                    QStringLiteral(" ZR60B Data Printed: ") + data.DownloadDate}});
         });
         s([&] {
             if (!shell.LogComment.isEmpty())
-                printer.printLine(
-                    {{kPrintColumn, QStringLiteral("Comment: ") + shell.LogComment}});
+                printer.printLine({{kPrintColumn, QStringLiteral("Comment: ") + shell.LogComment}});
         });
-        s([&] { chart.drawTo(printer.deviceContext(), kChartFormatCode, kChartScalingCode, rect); });
+        s([&] {
+            chart.drawTo(printer.deviceContext(), kChartFormatCode, kChartScalingCode, rect);
+        });
         s([&] { printer.endDoc(); });
     });
 }

@@ -1,5 +1,8 @@
 #include "chart/ChartWindowLogic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart/ChartPrintout.h"
 #include "chart/DiagnosticText.h"
 #include "chart/NumberFormat.h"
@@ -24,6 +27,14 @@ constexpr float kIntervalSteps = 20.0f;
 constexpr int kLoadLargeChange = 900;
 constexpr int kLoadSmallChange = 150;
 constexpr float kLoadWindowWidth = 900.0f;
+constexpr double kMaxPixel = 1e6;
+
+// A pointer position in pixels, rounded halves to even; nonsense is an overflow, not a wild cast.
+int toPixel(double value) {
+    const double whole = roundHalfEven(value);
+    if (!(std::fabs(whole) <= kMaxPixel)) throw Failure::overflow();
+    return int(whole);
+}
 }  // namespace
 
 ChartWindowLogic::ChartWindowLogic(ShellState& shell, const LogData& data, ChartView& chart,
@@ -38,67 +49,70 @@ ChartWindowLogic::ChartWindowLogic(ShellState& shell, const LogData& data, Chart
 }
 
 void ChartWindowLogic::load() {
-    runProcedure(m_prompts, [this] { m_chart.show(false); }, [this](Steps& s) {
-        s([&] {
-            const float steps = float(roundHalfEven(m_shell.LogInterval * kIntervalSteps));
-            m_labels.lblLogIntervalData = formatNumber(steps / kIntervalSteps, QStringLiteral("0.00"));
+    runProcedure(
+        m_prompts, [this] { m_chart.show(false); },
+        [this](Steps& s) {
+            s([&] {
+                const float steps = float(roundHalfEven(m_shell.LogInterval * kIntervalSteps));
+                m_labels.lblLogIntervalData =
+                    formatNumber(steps / kIntervalSteps, QStringLiteral("0.00"));
+            });
+            s([&] {
+                m_labels.lblMarkerTime.clear();
+                m_labels.lblMarkerTrace1.clear();
+                m_labels.lblMarkerTrace2.clear();
+            });
+            s([&] { m_Trace1Format = m_Trace2Format = kDefaultTraceFormat; });
+            bool loaded = true;
+            s([&] {
+                loaded = m_chart.loadTemplate(m_programFolder + QLatin1Char('/') + kTemplateName);
+                if (!loaded)
+                    m_prompts.messageBox(
+                        QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."),
+                        Style::kOk + Style::kExclamation, QStringLiteral("Form Load"));
+            });
+            if (!loaded) return;
+            s([&] { m_chart.setHeaderText(QString()); });
+            s([&] { m_chart.show(true); });
+            s([&] {
+                for (int group : {kTrace1Group, kTrace2Group}) {
+                    m_chart.setSeriesCount(group, 1);
+                    m_chart.setPointCount(group, kSeries, kLogRecords);
+                }
+            });
+            s([&] {
+                m_chart.setBatchUpdates(kTrace1Group, true);
+                m_chart.setBatchUpdates(kTrace2Group, true);
+            });
+            s([&] {
+                m_chart.setAxisShown(kAxisY, true);
+                m_chart.setAxisShown(kAxisY2, true);
+            });
+            s([&] { selectTrace(1, TraceChannel::RPM); });
+            s([&] { selectTrace(2, TraceChannel::VSS); });
+            s([&] {
+                m_chart.copyXValues(kTrace1Group, kSeries, m_data.LogTime);
+                m_chart.copyXValues(kTrace2Group, kSeries, m_data.LogTime);
+            });
+            s([&] {
+                m_chart.setBatchUpdates(kTrace1Group, false);
+                m_chart.setBatchUpdates(kTrace2Group, false);
+            });
+            s([&] {
+                m_TimeZero = 0;
+                m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
+                m_WindowWidth = kLoadWindowWidth;
+                m_MarkerTime = m_TotalTime;
+                m_markerRecord = kLogRecords;
+            });
+            s([&] { m_scroll.setMinimum(0); });
+            s([&] { m_scroll.setMaximum(toInt16(m_TotalTime)); });
+            s([&] { m_scroll.setLargeChange(kLoadLargeChange); });
+            s([&] { m_scroll.setSmallChange(kLoadSmallChange); });
+            s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
+            s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
+            s([&] { m_timeScaleOption = kTimeScaleCount; });
         });
-        s([&] {
-            m_labels.lblMarkerTime.clear();
-            m_labels.lblMarkerTrace1.clear();
-            m_labels.lblMarkerTrace2.clear();
-        });
-        s([&] { m_Trace1Format = m_Trace2Format = kDefaultTraceFormat; });
-        bool loaded = true;
-        s([&] {
-            loaded = m_chart.loadTemplate(m_programFolder + QLatin1Char('/') + kTemplateName);
-            if (!loaded)
-                m_prompts.messageBox(
-                    QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."),
-                    Style::kOk + Style::kExclamation, QStringLiteral("Form Load"));
-        });
-        if (!loaded) return;
-        s([&] { m_chart.setHeaderText(QString()); });
-        s([&] { m_chart.show(true); });
-        s([&] {
-            for (int group : {kTrace1Group, kTrace2Group}) {
-                m_chart.setSeriesCount(group, 1);
-                m_chart.setPointCount(group, kSeries, kLogRecords);
-            }
-        });
-        s([&] {
-            m_chart.setBatchUpdates(kTrace1Group, true);
-            m_chart.setBatchUpdates(kTrace2Group, true);
-        });
-        s([&] {
-            m_chart.setAxisShown(kAxisY, true);
-            m_chart.setAxisShown(kAxisY2, true);
-        });
-        s([&] { selectTrace(1, TraceChannel::RPM); });
-        s([&] { selectTrace(2, TraceChannel::VSS); });
-        s([&] {
-            m_chart.copyXValues(kTrace1Group, kSeries, m_data.LogTime);
-            m_chart.copyXValues(kTrace2Group, kSeries, m_data.LogTime);
-        });
-        s([&] {
-            m_chart.setBatchUpdates(kTrace1Group, false);
-            m_chart.setBatchUpdates(kTrace2Group, false);
-        });
-        s([&] {
-            m_TimeZero = 0;
-            m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
-            m_WindowWidth = kLoadWindowWidth;
-            m_MarkerTime = m_TotalTime;
-            m_markerRecord = kLogRecords;
-        });
-        s([&] { m_scroll.setMinimum(0); });
-        s([&] { m_scroll.setMaximum(toInt16(m_TotalTime)); });
-        s([&] { m_scroll.setLargeChange(kLoadLargeChange); });
-        s([&] { m_scroll.setSmallChange(kLoadSmallChange); });
-        s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
-        s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
-        s([&] { m_timeScaleOption = kTimeScaleCount; });
-    });
 }
 
 void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
@@ -172,7 +186,10 @@ void ChartWindowLogic::showRecord(int index) {
             m_MarkerTime = m_data.LogTime[i];
             m_markerRecord = index;
         });
-        s([&] { m_labels.lblMarkerTime = formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds; });
+        s([&] {
+            m_labels.lblMarkerTime =
+                formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds;
+        });
         s([&] {
             m_labels.lblMarkerTrace1 = formatNumber(m_Trace1Values[i], m_Trace1Format);
             m_labels.lblMarkerTrace2 = formatNumber(m_Trace2Values[i], m_Trace2Format);
@@ -194,10 +211,12 @@ void ChartWindowLogic::chartMouse(int button, int /*shift*/, double xTwips, doub
         QPoint pixel;
         s([&] {
             const QPointF twips = m_chart.twipsPerPixel();
-            pixel = QPoint(int(roundHalfEven(xTwips / twips.x())), int(roundHalfEven(yTwips / twips.y())));
+            pixel = QPoint(toPixel(xTwips / twips.x()), toPixel(yTwips / twips.y()));
         });
         if (button != MouseButton::kLeft) return;
-        s([&] { m_chart.setMarkerValue(kMarker, m_chart.dataCoordinates(kTrace1Group, pixel).x()); });
+        s([&] {
+            m_chart.setMarkerValue(kMarker, m_chart.dataCoordinates(kTrace1Group, pixel).x());
+        });
         int point = 0;
         s([&] { point = m_chart.nearestPoint(kTrace1Group, pixel, kNearnessMode); });
         if (point >= 1 && point <= kLogRecords) {
@@ -230,24 +249,28 @@ void ChartWindowLogic::moveMarker(int records) {
         // Keep the marker in sight: an arrow press past the window's edge re-centres it.
         s([&] {
             if (time < m_chart.axisMinimum(kAxisX) || time > m_chart.axisMaximum(kAxisX))
-                m_scroll.setValue(std::clamp<int>(toInt16(time), m_scroll.minimum(), m_scroll.maximum()));
+                m_scroll.setValue(
+                    std::clamp<int>(toInt16(time), m_scroll.minimum(), m_scroll.maximum()));
         });
         s([&] { showRecord(target); });
     });
 }
 
-void ChartWindowLogic::print() { printChart(m_prompts, m_printer, m_chart, m_shell, m_data); }
+void ChartWindowLogic::print() {
+    printChart(m_prompts, m_printer, m_chart, m_shell, m_data);
+}
 
 void ChartWindowLogic::saveChartImage() {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] {
-            const std::optional<QString> path = m_prompts.saveFileName(
-                {QStringLiteral("Save Chart"),
-                 QStringLiteral("PNG Image (*.png);;PDF Document (*.pdf)"), QStringLiteral("png"),
-                 QString()});
+            const std::optional<QString> path =
+                m_prompts.saveFileName({QStringLiteral("Save Chart"),
+                                        QStringLiteral("PNG Image (*.png);;PDF Document (*.pdf)"),
+                                        QStringLiteral("png"), QString()});
             if (path && !m_chart.saveImage(*path))
-                m_prompts.messageBox(QStringLiteral("The chart could not be saved to %1.").arg(*path),
-                                     Style::kOk + Style::kExclamation, QStringLiteral("Save Chart"));
+                m_prompts.messageBox(
+                    QStringLiteral("The chart could not be saved to %1.").arg(*path),
+                    Style::kOk + Style::kExclamation, QStringLiteral("Save Chart"));
         });
     });
 }

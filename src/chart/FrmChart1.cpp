@@ -96,7 +96,8 @@ void FrmChart1::build() {
         for (std::size_t i = 0; i < kChannelOptions.size(); ++i) {
             const ChannelOption& o = kChannelOptions[i];
             auto* option = new QRadioButton(QLatin1String(o.caption), frame);
-            option->setObjectName(QStringLiteral("optTrace%1%2").arg(trace).arg(QLatin1String(o.role)));
+            option->setObjectName(
+                QStringLiteral("optTrace%1%2").arg(trace).arg(QLatin1String(o.role)));
             grid->addWidget(option, int(i % 3), int(i / 3));
             options[i] = option;
             connect(option, &QRadioButton::clicked, this, [this, trace, channel = o.channel] {
@@ -152,7 +153,8 @@ void FrmChart1::build() {
     m_lblDiagCodeNum->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblEngStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     miscGrid->addWidget(m_lblDiagCodeNum, 1, 1);
-    miscGrid->addWidget(label(misc, "lblLogIntervalLegend", QStringLiteral("Log Interval (sec)")), 2, 0);
+    miscGrid->addWidget(label(misc, "lblLogIntervalLegend", QStringLiteral("Log Interval (sec)")),
+                        2, 0);
     m_lblLogIntervalData = readout(misc, "lblLogIntervalData", 60);
     m_lblLogIntervalData->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     miscGrid->addWidget(m_lblLogIntervalData, 2, 1);
@@ -175,7 +177,8 @@ void FrmChart1::build() {
         m_logic->print();
         refresh();
     });
-    addButton("cmdSaveImage", QStringLiteral("Save Image..."), [this] { m_logic->saveChartImage(); });
+    addButton("cmdSaveImage", QStringLiteral("Save Image..."),
+              [this] { m_logic->saveChartImage(); });
     addButton("cmdExit", QStringLiteral("Exit"), [this] { close(); });
     panel->addLayout(buttons);
 
@@ -194,7 +197,8 @@ void FrmChart1::colourReadouts() {
     const std::array<QLabel*, 2> values{m_lblMarkerTrace1, m_lblMarkerTrace2};
     const std::array<QLabel*, 2> legends{m_lblMarkerTrace1Legend, m_lblMarkerTrace2Legend};
     for (std::size_t i = 0; i < 2; ++i) {
-        const QString style = QStringLiteral("color: %1;").arg(look.traceColours[i].darker(115).name());
+        const QString style =
+            QStringLiteral("color: %1;").arg(look.traceColours[i].darker(115).name());
         values[i]->setStyleSheet(style);
         legends[i]->setStyleSheet(style + QStringLiteral(" font-weight: bold;"));
     }

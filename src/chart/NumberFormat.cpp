@@ -66,7 +66,9 @@ QString formatNumber(double value, const QString& pattern) {
     return text;
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 std::int16_t toInt16(double value) {
     const double whole = roundHalfEven(value);

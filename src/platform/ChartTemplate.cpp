@@ -20,23 +20,32 @@ struct Reader {
     void colour(const char* key, QColor& out) {
         if (const QString* v = find(key)) {
             const QColor c = QColor::fromString(*v);
-            if (c.isValid()) out = c;
-            else ok = false;
+            if (c.isValid())
+                out = c;
+            else
+                ok = false;
         }
     }
     void number(const char* key, double& out, double lo, double hi) {
         if (const QString* v = find(key)) {
             bool good = false;
             const double n = v->toDouble(&good);
-            if (good && n >= lo && n <= hi) out = n;
-            else ok = false;
+            if (good && n >= lo && n <= hi)
+                out = n;
+            else
+                ok = false;
         }
     }
     void flag(const char* key, bool& out) {
         if (const QString* v = find(key)) {
-            if (*v == QLatin1String("1") || v->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) out = true;
-            else if (*v == QLatin1String("0") || v->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) out = false;
-            else ok = false;
+            if (*v == QLatin1String("1") ||
+                v->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                out = true;
+            else if (*v == QLatin1String("0") ||
+                     v->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                out = false;
+            else
+                ok = false;
         }
     }
     void text(const char* key, QString& out) {
@@ -49,8 +58,10 @@ struct Reader {
                                                          {"dashdot", Qt::DashDotLine}};
         if (const QString* v = find(key)) {
             auto it = styles.constFind(v->toLower());
-            if (it != styles.constEnd()) out = it.value();
-            else ok = false;
+            if (it != styles.constEnd())
+                out = it.value();
+            else
+                ok = false;
         }
     }
     void corner(const char* key, Qt::Alignment& out) {
@@ -61,8 +72,10 @@ struct Reader {
             {"bottom-right", Qt::AlignBottom | Qt::AlignRight}};
         if (const QString* v = find(key)) {
             auto it = corners.constFind(v->toLower());
-            if (it != corners.constEnd()) out = it.value();
-            else ok = false;
+            if (it != corners.constEnd())
+                out = it.value();
+            else
+                ok = false;
         }
     }
 };

@@ -1,11 +1,12 @@
 #include "platform/QtChartView.h"
 
+#include <qcustomplot.h>
+
 #include <QMouseEvent>
 #include <QPicture>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <qcustomplot.h>
 
 #include "platform/Failure.h"
 
@@ -25,7 +26,9 @@ Failure invalidArgument() {
                    QStringLiteral("Invalid procedure call or argument"));
 }
 
-int pixelsFor(double points) { return std::max(1, int(std::lround(points * kLayoutDpi / 72.0))); }
+int pixelsFor(double points) {
+    return std::max(1, int(std::lround(points * kLayoutDpi / 72.0)));
+}
 
 int buttonState(Qt::MouseButtons buttons) {
     int state = 0;
@@ -57,7 +60,8 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     m_plot->yAxis2->setVisible(false);
     m_plot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
     // The marker lives on a buffered layer of its own: moving it redraws only that layer.
-    m_plot->addLayer(QStringLiteral("marker"), m_plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_plot->addLayer(QStringLiteral("marker"), m_plot->layer(QStringLiteral("main")),
+                     QCustomPlot::limAbove);
     m_plot->layer(QStringLiteral("marker"))->setMode(QCPLayer::lmBuffered);
     m_marker = new QCPItemStraightLine(m_plot);
     m_marker->setLayer(QStringLiteral("marker"));
@@ -67,8 +71,10 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     m_ranges.insert(QStringLiteral("X"), {});
     m_ranges.insert(QStringLiteral("Y"), {});
     m_ranges.insert(QStringLiteral("Y2"), {});
-    connect(m_plot, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) { raiseMouse(e, true); });
-    connect(m_plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { raiseMouse(e, false); });
+    connect(m_plot, &QCustomPlot::mousePress, this,
+            [this](QMouseEvent* e) { raiseMouse(e, true); });
+    connect(m_plot, &QCustomPlot::mouseMove, this,
+            [this](QMouseEvent* e) { raiseMouse(e, false); });
     applyLook();
 }
 
@@ -166,7 +172,9 @@ void QtChartView::setHeaderText(const QString& text) {
     replot();
 }
 
-void QtChartView::show(bool visible) { m_plot->setVisible(visible); }
+void QtChartView::show(bool visible) {
+    m_plot->setVisible(visible);
+}
 
 QCPAxis* QtChartView::axis(const QString& name) const {
     if (name == QLatin1String("X")) return m_plot->xAxis;
@@ -175,7 +183,9 @@ QCPAxis* QtChartView::axis(const QString& name) const {
     throw invalidArgument();
 }
 
-QCPAxis* QtChartView::valueAxis(int group) const { return group == 2 ? m_plot->yAxis2 : m_plot->yAxis; }
+QCPAxis* QtChartView::valueAxis(int group) const {
+    return group == 2 ? m_plot->yAxis2 : m_plot->yAxis;
+}
 
 QtChartView::Group& QtChartView::group(int number) {
     if (number < 1) throw invalidArgument();
@@ -239,9 +249,13 @@ void QtChartView::applyData(int number) {
     replot();
 }
 
-void QtChartView::replot() { m_plot->replot(QCustomPlot::rpQueuedReplot); }
+void QtChartView::replot() {
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
 
-void QtChartView::setSeriesCount(int number, int) { group(number); }
+void QtChartView::setSeriesCount(int number, int) {
+    group(number);
+}
 
 void QtChartView::setPointCount(int number, int, int count) {
     Group& g = group(number);

@@ -31,7 +31,9 @@ QtPrinter::~QtPrinter() {
     }
 }
 
-QStringList QtPrinter::fontNames() const { return QFontDatabase::families(); }
+QStringList QtPrinter::fontNames() const {
+    return QFontDatabase::families();
+}
 
 void QtPrinter::setFontName(const QString& name) {
     m_font.setFamily(name);
@@ -39,8 +41,9 @@ void QtPrinter::setFontName(const QString& name) {
 }
 
 void QtPrinter::setFontSize(double points) {
-    if (!(points > 0)) throw Failure(Failure::kInvalidArgument, QStringLiteral("Printer"),
-                                     QStringLiteral("Invalid property value"));
+    if (!(points > 0))
+        throw Failure(Failure::kInvalidArgument, QStringLiteral("Printer"),
+                      QStringLiteral("Invalid property value"));
     m_font.setPointSizeF(points);
     if (m_painter) m_painter->setFont(m_font);
 }
@@ -59,18 +62,24 @@ double QtPrinter::pageHeightTwips() const {
     return m_printer.pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPerInch;
 }
 
-double QtPrinter::twipsPerPixelX() const { return kTwipsPerInch / m_printer.logicalDpiX(); }
+double QtPrinter::twipsPerPixelX() const {
+    return kTwipsPerInch / m_printer.logicalDpiX();
+}
 
-double QtPrinter::twipsPerPixelY() const { return kTwipsPerInch / m_printer.logicalDpiY(); }
+double QtPrinter::twipsPerPixelY() const {
+    return kTwipsPerInch / m_printer.logicalDpiY();
+}
 
 QPainter& QtPrinter::painter() {
     if (m_painter && m_painter->isActive()) return *m_painter;
     if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid())
-        throw printerError(QStringLiteral(
-            "No printer is available. Choose a printer, or printing to a PDF file, with Print Setup."));
+        throw printerError(
+            QStringLiteral("No printer is available. Choose a printer, or printing to a PDF file, "
+                           "with Print Setup."));
     if (m_printer.outputFormat() == QPrinter::PdfFormat && m_printer.outputFileName().isEmpty())
-        throw printerError(QStringLiteral(
-            "No printer is available. Choose a printer, or printing to a PDF file, with Print Setup."));
+        throw printerError(
+            QStringLiteral("No printer is available. Choose a printer, or printing to a PDF file, "
+                           "with Print Setup."));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_printer)) {
         m_painter.reset();
@@ -93,7 +102,9 @@ void QtPrinter::printLine(const std::vector<PrintItem>& items) {
     m_currentY += metrics.height() * twipsPerPixelY();
 }
 
-QPainter* QtPrinter::deviceContext() { return &painter(); }
+QPainter* QtPrinter::deviceContext() {
+    return &painter();
+}
 
 void QtPrinter::endDoc() {
     if (m_painter && m_painter->isActive()) m_painter->end();

@@ -117,7 +117,8 @@ void TestChartLoad::overlongLogOverflows() {
     QFETCH(bool, chartShown);
     ChartRig rig(10.0f);  // 40000 s: beyond the scroll bar's 16 bits
     rig.prompts.expectError(QStringLiteral("Overflow"), Answer(answer));
-    if (Answer(answer) == Answer::Ignore) rig.prompts.expectError(QStringLiteral("Overflow"), Answer::Ignore);
+    if (Answer(answer) == Answer::Ignore)
+        rig.prompts.expectError(QStringLiteral("Overflow"), Answer::Ignore);
     rig.logic.load();
     QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
     QCOMPARE(rig.chart.visible, chartShown);
@@ -133,15 +134,25 @@ void TestChartLoad::channels_data() {
     QTest::addColumn<QString>("format");
     const float map = 10.0f + 2000.0f / 400.0f;
     const float vss = 2000.0f / 40.0f;
-    QTest::newRow("bat") << TraceChannel::BatVolts << "kPa" << "KPH" << 20.0 << "Bat Volts" << 13.5f << "#0.0";
-    QTest::newRow("adv") << TraceChannel::SparkAdv << "In-Hg" << "MPH" << 45.0 << "Spark Adv (deg)" << 22.25f << "#0.0";
-    QTest::newRow("map in-hg") << TraceChannel::MAP << "In-Hg" << "MPH" << 30.0 << "MAP (In-Hg)" << map << "#0.0";
-    QTest::newRow("map kpa") << TraceChannel::MAP << "kPa" << "MPH" << 105.0 << "MAP (kPa)" << map * 3.386f << "#0.0";
-    QTest::newRow("map lower-case in-hg is kpa") << TraceChannel::MAP << "in-hg" << "MPH" << 105.0 << "MAP (kPa)" << map * 3.386f << "#0.0";
-    QTest::newRow("vss mph") << TraceChannel::VSS << "In-Hg" << "MPH" << 120.0 << "VSS (MPH)" << vss << "##0";
-    QTest::newRow("vss kph") << TraceChannel::VSS << "In-Hg" << "KPH" << 200.0 << "VSS (KPH)" << vss * 1.6093f << "##0";
-    QTest::newRow("vss any other text") << TraceChannel::VSS << "In-Hg" << "mph " << 200.0 << "VSS (KPH)" << vss * 1.6093f << "##0";
-    QTest::newRow("rpm") << TraceChannel::RPM << "kPa" << "KPH" << 7500.0 << "RPM" << 3000.0f << "###0";
+    QTest::newRow("bat") << TraceChannel::BatVolts << "kPa"
+                         << "KPH" << 20.0 << "Bat Volts" << 13.5f << "#0.0";
+    QTest::newRow("adv") << TraceChannel::SparkAdv << "In-Hg"
+                         << "MPH" << 45.0 << "Spark Adv (deg)" << 22.25f << "#0.0";
+    QTest::newRow("map in-hg") << TraceChannel::MAP << "In-Hg"
+                               << "MPH" << 30.0 << "MAP (In-Hg)" << map << "#0.0";
+    QTest::newRow("map kpa") << TraceChannel::MAP << "kPa"
+                             << "MPH" << 105.0 << "MAP (kPa)" << map * 3.386f << "#0.0";
+    QTest::newRow("map lower-case in-hg is kpa")
+        << TraceChannel::MAP << "in-hg"
+        << "MPH" << 105.0 << "MAP (kPa)" << map * 3.386f << "#0.0";
+    QTest::newRow("vss mph") << TraceChannel::VSS << "In-Hg"
+                             << "MPH" << 120.0 << "VSS (MPH)" << vss << "##0";
+    QTest::newRow("vss kph") << TraceChannel::VSS << "In-Hg"
+                             << "KPH" << 200.0 << "VSS (KPH)" << vss * 1.6093f << "##0";
+    QTest::newRow("vss any other text") << TraceChannel::VSS << "In-Hg"
+                                        << "mph " << 200.0 << "VSS (KPH)" << vss * 1.6093f << "##0";
+    QTest::newRow("rpm") << TraceChannel::RPM << "kPa"
+                         << "KPH" << 7500.0 << "RPM" << 3000.0f << "###0";
 }
 
 void TestChartLoad::channels() {

@@ -47,8 +47,10 @@ void TestChartNavigation::timeScales_data() {
     QTest::addColumn<int>("large");
     QTest::addColumn<int>("small");
     QTest::newRow("marker at 5 s, 15 Sec") << 0.1f << 50 << 1 << 0.0 << 15.0 << 5 << 30 << 3;
-    QTest::newRow("3990 of 4000, 1 Min") << 1.0f << 3990 << 2 << 3960.0 << 4000.0 << 3990 << 120 << 12;
-    QTest::newRow("100.4, 15 Sec, scroll re-centres") << 0.1f << 1004 << 1 << 92.5 << 107.5 << 100 << 30 << 3;
+    QTest::newRow("3990 of 4000, 1 Min")
+        << 1.0f << 3990 << 2 << 3960.0 << 4000.0 << 3990 << 120 << 12;
+    QTest::newRow("100.4, 15 Sec, scroll re-centres")
+        << 0.1f << 1004 << 1 << 92.5 << 107.5 << 100 << 30 << 3;
     QTest::newRow("end of log, 5 Min") << 1.0f << -1 << 3 << 3850.0 << 4000.0 << 4000 << 300 << 60;
     QTest::newRow("short log, 15 Min") << 0.1f << 2000 << 4 << 0.0 << 400.0 << 200 << 900 << 150;
 }
@@ -199,7 +201,8 @@ void TestChartNavigation::engineStatus() {
 
 void TestChartNavigation::diagnosticCodes() {
     ChartRig rig;
-    rig.shell.DiagCodeList = QStringList{"5,Throttle, low", " 9.4,Ignition Coil", "9,Never reached"};
+    rig.shell.DiagCodeList =
+        QStringList{"5,Throttle, low", " 9.4,Ignition Coil", "9,Never reached"};
     rig.data.LogDiagCode[1] = 5;
     rig.data.LogDiagCode[2] = 44;  // no entry
     rig.data.LogDiagCode[3] = 9;
@@ -282,8 +285,8 @@ void TestChartNavigation::saveImage() {
     QCOMPARE(rig.chart.savedImages, QStringList{"/tmp/ride.png"});
     rig.chart.imageSaves = false;
     rig.prompts.expectSaveFile(QStringLiteral("/nowhere/ride.pdf"));
-    rig.prompts.expectMessage(QStringLiteral("The chart could not be saved to /nowhere/ride.pdf."), 48,
-                              QStringLiteral("Save Chart"));
+    rig.prompts.expectMessage(QStringLiteral("The chart could not be saved to /nowhere/ride.pdf."),
+                              48, QStringLiteral("Save Chart"));
     rig.logic.saveChartImage();
     rig.prompts.expectSaveFile(std::nullopt);
     rig.logic.saveChartImage();

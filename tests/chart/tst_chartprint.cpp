@@ -33,12 +33,14 @@ void TestChartPrint::page_data() {
     QTest::newRow("unchanged comment is printed")
         << "Dyno run 3" << false << "Dyno run 3"
         << QStringList{"VEXA ZR60B Data Printed: 12/12/2026 14:30:05", "Comment: Dyno run 3"};
-    QTest::newRow("edited comment") << "" << false << "after cam swap"
+    QTest::newRow("edited comment")
+        << "" << false << "after cam swap"
         << QStringList{"VEXA ZR60B Data Printed: 12/12/2026 14:30:05", "Comment: after cam swap"};
-    QTest::newRow("cancel erases the comment") << "Dyno run 3" << true << ""
+    QTest::newRow("cancel erases the comment")
+        << "Dyno run 3" << true << ""
         << QStringList{"VEXA ZR60B Data Printed: 12/12/2026 14:30:05"};
-    QTest::newRow("empty reply prints no comment") << "old" << false << ""
-        << QStringList{"VEXA ZR60B Data Printed: 12/12/2026 14:30:05"};
+    QTest::newRow("empty reply prints no comment")
+        << "old" << false << "" << QStringList{"VEXA ZR60B Data Printed: 12/12/2026 14:30:05"};
 }
 
 void TestChartPrint::page() {
@@ -86,8 +88,10 @@ void TestChartPrint::fontChoice_data() {
     QTest::addColumn<QString>("font");
     QTest::newRow("offered") << QStringList{"Arial", "Monospac821 BT"} << "Monospac821 BT";
     QTest::newRow("lower case") << QStringList{"monospac821 bt"} << "Monospac821 BT";
-    QTest::newRow("upper case") << QStringList{"Arial", "MONOSPAC821 BT", "Symbol"} << "Monospac821 BT";
-    QTest::newRow("similar name") << QStringList{"Monospac821", "Monospac821 BT Bold"} << "Courier New";
+    QTest::newRow("upper case") << QStringList{"Arial", "MONOSPAC821 BT", "Symbol"}
+                                << "Monospac821 BT";
+    QTest::newRow("similar name") << QStringList{"Monospac821", "Monospac821 BT Bold"}
+                                  << "Courier New";
     QTest::newRow("no fonts") << QStringList{} << "Courier New";
 }
 
@@ -107,9 +111,12 @@ void TestChartPrint::rectangle_data() {
     QTest::addColumn<double>("tppX");
     QTest::addColumn<double>("tppY");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("letter landscape 96 dpi") << 15840.0 << 12240.0 << 15.0 << 15.0 << QRect(0, 67, 1056, 749);
-    QTest::newRow("A4 landscape 600 dpi") << 16838.0 << 11906.0 << 2.4 << 2.4 << QRect(0, 417, 7016, 4544);
-    QTest::newRow("unequal resolution") << 14400.0 << 10000.0 << 4.8 << 2.4 << QRect(0, 417, 3000, 3750);
+    QTest::newRow("letter landscape 96 dpi")
+        << 15840.0 << 12240.0 << 15.0 << 15.0 << QRect(0, 67, 1056, 749);
+    QTest::newRow("A4 landscape 600 dpi")
+        << 16838.0 << 11906.0 << 2.4 << 2.4 << QRect(0, 417, 7016, 4544);
+    QTest::newRow("unequal resolution")
+        << 14400.0 << 10000.0 << 4.8 << 2.4 << QRect(0, 417, 3000, 3750);
 }
 
 void TestChartPrint::rectangle() {

@@ -19,18 +19,30 @@ void TestNumberFormat::patterns_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    QTest::newRow("interval 0.1") << 0.1 << "0.00" << "0.10";
-    QTest::newRow("rpm") << 3456.4 << "###0" << "3456";
-    QTest::newRow("rpm half away from zero") << 2.5 << "###0" << "3";
-    QTest::newRow("zero rpm") << 0.0 << "###0" << "0";
-    QTest::newRow("speed") << 56.5 << "##0" << "57";
-    QTest::newRow("long number runs on") << 12345.0 << "##0" << "12345";
-    QTest::newRow("volts") << 13.45 << "#0.0" << "13.5";
-    QTest::newRow("single precision time") << double(100.4f) << "##0.0" << "100.4";
-    QTest::newRow("decimal half") << 1.005 << "0.00" << "1.01";
-    QTest::newRow("negative time") << -12.5 << "##0.0" << "-12.5";
-    QTest::newRow("small negative shows no sign") << -0.04 << "##0.0" << "0.0";
-    QTest::newRow("tiny") << 1e-30 << "##0.0" << "0.0";
+    QTest::newRow("interval 0.1") << 0.1 << "0.00"
+                                  << "0.10";
+    QTest::newRow("rpm") << 3456.4 << "###0"
+                         << "3456";
+    QTest::newRow("rpm half away from zero") << 2.5 << "###0"
+                                             << "3";
+    QTest::newRow("zero rpm") << 0.0 << "###0"
+                              << "0";
+    QTest::newRow("speed") << 56.5 << "##0"
+                           << "57";
+    QTest::newRow("long number runs on") << 12345.0 << "##0"
+                                         << "12345";
+    QTest::newRow("volts") << 13.45 << "#0.0"
+                           << "13.5";
+    QTest::newRow("single precision time") << double(100.4f) << "##0.0"
+                                           << "100.4";
+    QTest::newRow("decimal half") << 1.005 << "0.00"
+                                  << "1.01";
+    QTest::newRow("negative time") << -12.5 << "##0.0"
+                                   << "-12.5";
+    QTest::newRow("small negative shows no sign") << -0.04 << "##0.0"
+                                                  << "0.0";
+    QTest::newRow("tiny") << 1e-30 << "##0.0"
+                          << "0.0";
 }
 
 void TestNumberFormat::patterns() {

@@ -1,18 +1,18 @@
 // The chart window, the QCustomPlot chart and the QPrinter printout on the simulator's ride.
 // Set ZR60B_KEEP_ARTIFACTS to a folder to keep the window picture and the printed PDF there.
-#include <QtTest>
+#include <qcustomplot.h>
 
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <qcustomplot.h>
+#include <QtTest>
 
 #include "chart/FrmChart1.h"
 #include "data/LogDecoding.h"
 #include "platform/ChartTemplate.h"
+#include "platform/Failure.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
-#include "platform/Failure.h"
 #include "sim/ModuleModel.h"
 #include "support/ScriptedPrompts.h"
 
@@ -22,7 +22,9 @@ using zr60b::test::ScriptedPrompts;
 namespace {
 const QString kResources = QStringLiteral("../../resources");
 
-QString artifactFolder() { return qEnvironmentVariable("ZR60B_KEEP_ARTIFACTS"); }
+QString artifactFolder() {
+    return qEnvironmentVariable("ZR60B_KEEP_ARTIFACTS");
+}
 
 // The ride the simulated module holds, decoded as a download decodes it.
 void loadSimulatorRide(ShellState& shell, LogData& data) {
@@ -33,7 +35,8 @@ void loadSimulatorRide(ShellState& shell, LogData& data) {
     buildTimeAxis(data, shell.LogInterval);
     data.DownloadDate = QStringLiteral("12/12/2026 14:30:05");
     shell.BrandingLines = QStringList{QStringLiteral("Orvane")};
-    shell.DiagCodeList = QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
+    shell.DiagCodeList =
+        QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
 }
 
 int countColour(const QImage& image, const QColor& colour) {
@@ -42,7 +45,8 @@ int countColour(const QImage& image, const QColor& colour) {
         for (int x = 0; x < image.width(); x += 2) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) < 40)
+                    std::abs(c.blue() - colour.blue()) <
+                40)
                 ++n;
         }
     return n;
@@ -105,11 +109,11 @@ void TestQtChart::windowOnTheRide() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmChart1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("ZR60B Data Logging Program - Chart Display"));
-    for (const char* name : {"Chart2D1", "scrChart2D1", "fraTrace1", "fraTrace2", "fraScaleOptions",
-                             "fraMiscData", "lblEngStatusLegend", "lblEngStatus", "lblDiagCodeLegend",
-                             "lblDiagCodeNum", "lblLogIntervalLegend", "lblLogIntervalData",
-                             "lblMarkerTime", "lblMarkerTrace1", "lblMarkerTrace2", "cmdReset",
-                             "cmdPrint", "cmdExit"})
+    for (const char* name :
+         {"Chart2D1", "scrChart2D1", "fraTrace1", "fraTrace2", "fraScaleOptions", "fraMiscData",
+          "lblEngStatusLegend", "lblEngStatus", "lblDiagCodeLegend", "lblDiagCodeNum",
+          "lblLogIntervalLegend", "lblLogIntervalData", "lblMarkerTime", "lblMarkerTrace1",
+          "lblMarkerTrace2", "cmdReset", "cmdPrint", "cmdExit"})
         QVERIFY2(window.findChild<QWidget*>(QLatin1String(name)), name);
     for (const char* name : {"optTrace1RPM", "optTrace2VSS", "optTimeScale4"})
         QVERIFY2(window.findChild<QRadioButton*>(QLatin1String(name))->isChecked(), name);
@@ -245,6 +249,13 @@ void TestQtChart::histogramBars() {
     QVERIFY(countColour(picture, QColor(128, 128, 255)) > 20);
     QVERIFY(countColour(picture, QColor(255, 0, 0)) > 40);
     QVERIFY_THROWS_EXCEPTION(Failure, view.setAxisTitle(QStringLiteral("Z"), QStringLiteral("?")));
+
+    QTemporaryDir dir;
+    QVERIFY(view.saveImage(dir.filePath(QStringLiteral("bands.png"))));
+    QVERIFY(view.saveImage(dir.filePath(QStringLiteral("bands.PDF"))));
+    QVERIFY(!view.saveImage(dir.filePath(QStringLiteral("bands.bmpx"))));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("bands.png"))).width(), 2 * view.plot()->width());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("bands.PDF"))).size() > 1000);
 }
 
 void TestQtChart::printerMetricsAndLines() {

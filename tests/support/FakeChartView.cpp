@@ -27,9 +27,13 @@ void FakeChartView::show(bool on) {
     calls << QStringLiteral("show %1").arg(on ? "on" : "off");
 }
 
-void FakeChartView::setSeriesCount(int group, int count) { groups[group].seriesCount = count; }
+void FakeChartView::setSeriesCount(int group, int count) {
+    groups[group].seriesCount = count;
+}
 
-void FakeChartView::setPointCount(int group, int, int count) { groups[group].pointCount = count; }
+void FakeChartView::setPointCount(int group, int, int count) {
+    groups[group].pointCount = count;
+}
 
 void FakeChartView::setBatchUpdates(int group, bool on) {
     groups[group].batch = on;
@@ -46,7 +50,9 @@ void FakeChartView::copyYValues(int group, int, std::span<const float> values) {
     calls << QStringLiteral("copyY %1%2").arg(group).arg(groups[group].batch ? "" : " unbatched");
 }
 
-void FakeChartView::setSeriesLabel(int group, int, const QString& label) { groups[group].label = label; }
+void FakeChartView::setSeriesLabel(int group, int, const QString& label) {
+    groups[group].label = label;
+}
 
 void FakeChartView::setAxisMinimum(const QString& name, double value) {
     axis(name).minimum = value;
@@ -58,24 +64,38 @@ void FakeChartView::setAxisMaximum(const QString& name, double value) {
     calls << QStringLiteral("max %1 %2").arg(name).arg(value, 0, 'g', 7);
 }
 
-void FakeChartView::setAxisTitle(const QString& name, const QString& title) { axis(name).title = title; }
+void FakeChartView::setAxisTitle(const QString& name, const QString& title) {
+    axis(name).title = title;
+}
 
-void FakeChartView::setAxisShown(const QString& name, bool shown) { axis(name).shown = shown; }
+void FakeChartView::setAxisShown(const QString& name, bool shown) {
+    axis(name).shown = shown;
+}
 
-double FakeChartView::axisMinimum(const QString& name) const { return axes.value(name).minimum; }
+double FakeChartView::axisMinimum(const QString& name) const {
+    return axes.value(name).minimum;
+}
 
-double FakeChartView::axisMaximum(const QString& name) const { return axes.value(name).maximum; }
+double FakeChartView::axisMaximum(const QString& name) const {
+    return axes.value(name).maximum;
+}
 
 void FakeChartView::setMarkerValue(const QString& marker, double x) {
     markers[marker] = x;
     calls << QStringLiteral("marker %1").arg(x, 0, 'g', 7);
 }
 
-double FakeChartView::markerValue(const QString& marker) const { return markers.value(marker); }
+double FakeChartView::markerValue(const QString& marker) const {
+    return markers.value(marker);
+}
 
-void FakeChartView::setBarChart(int group, bool bars) { groups[group].bars = bars; }
+void FakeChartView::setBarChart(int group, bool bars) {
+    groups[group].bars = bars;
+}
 
-void FakeChartView::setXLabels(const QStringList& labels) { xLabels = labels; }
+void FakeChartView::setXLabels(const QStringList& labels) {
+    xLabels = labels;
+}
 
 void FakeChartView::setPointColour(int series, int point, const QColor& colour) {
     pointColours[{series, point}] = colour;

@@ -3,8 +3,8 @@
 // chosen list of fonts and a letter-size landscape page at 600 dots per inch by default.
 #pragma once
 
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 #include <memory>
 
 #include "platform/Printer.h"
@@ -38,9 +38,9 @@ public:
     double lineHeight() const { return fontSize * 20 * 1.2; }
 
     QStringList offeredFonts{QStringLiteral("Arial"), QStringLiteral("Courier New")};
-    double pageWidth = 15120;   // 10.5 in
-    double pageHeight = 11520;  // 8 in
-    double twipsPerPixel = 2.4; // 600 dpi
+    double pageWidth = 15120;    // 10.5 in
+    double pageHeight = 11520;   // 8 in
+    double twipsPerPixel = 2.4;  // 600 dpi
 
     QString fontName;
     double fontSize = 0;
