@@ -87,6 +87,9 @@ void ModuleLink::sendBytes(Steps& s, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<QByteArray> ModuleLink::exchange(Steps& s, const Exchange& request) {
+    // Started from the events of another command's wait: refused, the line untouched.
+    if (!mayStart()) return std::nullopt;
+    ProcedureScope scope(*this);
     s([&] {
         if (!m_port.isOpen()) openPort();
     });

@@ -50,7 +50,8 @@ public:
     // their own procedure: opens the port if needed, discards stale input, sends the bytes with
     // 2 ms waits between them, waits for replyLength bytes until the deadline and reads them.
     // A short reply closes the port and raises the timeout (with timeoutText) through `steps`;
-    // the result is then empty. LinkOK is left to the caller.
+    // the result is then empty, as it is when the exchange is refused because another command's
+    // wait is processing events. LinkOK is left to the caller.
     struct Exchange {
         std::vector<std::uint8_t> bytes;  // the command byte, then its arguments
         int replyLength = 0;

@@ -66,6 +66,8 @@ private slots:
     void commEvents();
     void retryAfterCommEventEmptiesInput();
     void lostPortIsClosedWithClearMessage();
+    void exchangeForOtherCommands_data();
+    void exchangeForOtherCommands();
     void commandFromAWaitIsRefused();
     void delayTimerOverflow();
 };
@@ -338,6 +340,37 @@ void TestModuleLink::lostPortIsClosedWithClearMessage() {
     QVERIFY(r.prompts.remaining().isEmpty());
 }
 
+void TestModuleLink::exchangeForOtherCommands_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("acknowledged") << false;
+    QTest::newRow("silent module") << true;
+}
+
+// A clear command as the maintenance commands run it: five bytes, 2 ms apart, five seconds.
+void TestModuleLink::exchangeForOtherCommands() {
+    QFETCH(bool, silent);
+    LinkRig r;
+    if (silent) r.module.addFault({FaultKind::Silence, 0x38});
+    if (silent) r.prompts.expectError(kTimeout, Answer::Ignore);
+    std::optional<QByteArray> reply;
+    qint64 lastSent = 0;
+    runProcedure(r.prompts, [&] { r.link.closePort(); }, [&](Steps& s) {
+        reply = r.link.exchange(s, {{0x38, 0x69, 0x34, 0xBF, 0x3B}, 6, protocol::kClearReplyDeadlineUs});
+        lastSent = r.port.sent().back().atUs;
+    });
+    QCOMPARE(r.port.sentBytes(), bytes({0x38, 0x69, 0x34, 0xBF, 0x3B}));
+    QCOMPARE(lastSent, qint64(8000));
+    QCOMPARE(reply.has_value(), !silent);
+    if (silent) {
+        QCOMPARE(r.clock.nowUs(), qint64(8000 + 5'000'000));
+        QVERIFY(!r.port.isOpen());
+    } else {
+        QCOMPARE(quint8(reply->at(5)), quint8(6));
+        QCOMPARE(int(r.module.memory()[48 + 2]), 0);  // the codes are gone
+    }
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
 void TestModuleLink::commandFromAWaitIsRefused() {
     LinkRig r;
     // A second command fired from the events of SetAddress's 2 ms waits must not reach the line.
@@ -345,6 +378,7 @@ void TestModuleLink::commandFromAWaitIsRefused() {
         r.clock.onProcessEvents = nullptr;
         r.link.ReadFRAM();
         r.link.ReSync();
+        runProcedure(r.prompts, {}, [&](Steps& s) { QVERIFY(!r.link.exchange(s, {{0x2F}, 3})); });
     };
     r.link.SetAddress(37);
     QCOMPARE(r.port.sentBytes(), bytes({0x14, 0x25, 0x00}));
