@@ -39,6 +39,8 @@ private slots:
     void endings_data();
     void endings();
     void intervalAndAxis();
+    void dateStamp_data();
+    void dateStamp();
 };
 
 void TestDownload::endings_data() {
@@ -147,6 +149,20 @@ void TestDownload::intervalAndAxis() {
     ModuleLink::Guard other(rig.link);
     QVERIFY(!rig.download.mnuDownload_Click());
     QVERIFY(!rig.state.shell.DataBufferEmpty);
+}
+
+void TestDownload::dateStamp_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/12/26 3:04:05 PM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "12.12.26 15:04:05";
+}
+
+void TestDownload::dateStamp() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stamp);
+    // The short date, a blank and the long time, which names no time zone.
+    QCOMPARE(Download::dateStamp(kNow, locale), stamp);
 }
 
 QTEST_GUILESS_MAIN(TestDownload)
