@@ -33,7 +33,9 @@ public:
         std::fprintf(stderr, "box \"%s\": %s\n", qPrintable(title), qPrintable(text));
         return Answer::Abort;
     }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return {};
+    }
     std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
     bool printerSetup(const QString&) override { return false; }
@@ -44,7 +46,9 @@ public:
     QString read(const QString& s, const QString& k, const QString& d) const override {
         return m_values.value(s + '/' + k, d);
     }
-    void write(const QString& s, const QString& k, const QString& v) override { m_values[s + '/' + k] = v; }
+    void write(const QString& s, const QString& k, const QString& v) override {
+        m_values[s + '/' + k] = v;
+    }
 
 private:
     QHash<QString, QString> m_values;
@@ -53,7 +57,8 @@ private:
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec / 1e6;
 }
 
 struct Run {
@@ -89,7 +94,8 @@ void sleepExactly(qint64 ns) {
         t.tv_nsec -= 1'000'000'000;
         ++t.tv_sec;
     }
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {}
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) != 0) {
+    }
 }
 
 bool readExactly(int fd, unsigned char* buf, int n) {
@@ -158,9 +164,11 @@ int main(int argc, char** argv) {
     std::printf("precise client       %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor %s\n",
                 precise.wall, precise.cpu, 100 * precise.cpu / precise.wall, precise.wall / kFloorS,
                 precise.ok ? "" : "(FAILED)");
-    std::printf("program link         %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor  %.3f x precise %s\n",
-                program.wall, program.cpu, 100 * program.cpu / program.wall, program.wall / kFloorS,
-                program.wall / precise.wall, program.ok ? "" : "(FAILED)");
+    std::printf(
+        "program link         %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor  %.3f x "
+        "precise %s\n",
+        program.wall, program.cpu, 100 * program.cpu / program.wall, program.wall / kFloorS,
+        program.wall / precise.wall, program.ok ? "" : "(FAILED)");
     proc.terminate();
     proc.waitForFinished(3000);
     return precise.ok && program.ok ? 0 : 1;

@@ -11,7 +11,7 @@ constexpr double kDt = kDefaultInterval * 0.016;
 constexpr double kIdleRpm = 1050;
 // Engine revolutions per minute for each km/h in gears 1 to 5.
 constexpr std::array<double, 5> kGearRpmPerKmh{120, 80, 60, 47, 39};
-constexpr double kShiftUpRpm = 5200;      // under full acceleration
+constexpr double kShiftUpRpm = 5200;        // under full acceleration
 constexpr double kCruiseShiftUpRpm = 3300;  // otherwise the rider short-shifts
 constexpr double kShiftDownRpm = 2000;
 
@@ -28,37 +28,47 @@ private:
 };
 
 struct Leg {
-    double untilS;       // the leg ends at this ride time
-    double targetKmh;    // the speed the rider aims for
-    double accelKmhS;    // how briskly the speed follows
+    double untilS;     // the leg ends at this ride time
+    double targetKmh;  // the speed the rider aims for
+    double accelKmhS;  // how briskly the speed follows
     bool engineOn;
 };
 
 // The ride plan: warm-up, town riding with stops, a fast stretch, an engine-off spell.
 constexpr std::array<Leg, 16> kPlan{{
-    {6, 0, 0, false},      // parked, ignition on
-    {24, 0, 0, true},      // start and idle
-    {60, 55, 9, true},     // away through the gears
-    {80, 0, 8, true},      // stop at a junction
-    {92, 0, 0, true},      // wait
-    {150, 110, 7, true},   // out of town
-    {190, 112, 2, true},   // cruise
-    {215, 40, 6, true},    // slow for a village
-    {240, 0, 7, true},     // stop
-    {268, 0, 0, false},    // engine off: a break
-    {278, 0, 0, true},     // restart and idle
-    {296, 85, 7, true},    // away again
-    {304, 30, 8, true},    // a tight bend: the bike leans too far (bank-angle event)
-    {330, 85, 6, true},    // on again
-    {365, 90, 2, true},    // cruise
-    {400, 30, 5, true},    // slowing down at the end of the log
+    {6, 0, 0, false},     // parked, ignition on
+    {24, 0, 0, true},     // start and idle
+    {60, 55, 9, true},    // away through the gears
+    {80, 0, 8, true},     // stop at a junction
+    {92, 0, 0, true},     // wait
+    {150, 110, 7, true},  // out of town
+    {190, 112, 2, true},  // cruise
+    {215, 40, 6, true},   // slow for a village
+    {240, 0, 7, true},    // stop
+    {268, 0, 0, false},   // engine off: a break
+    {278, 0, 0, true},    // restart and idle
+    {296, 85, 7, true},   // away again
+    {304, 30, 8, true},   // a tight bend: the bike leans too far (bank-angle event)
+    {330, 85, 6, true},   // on again
+    {365, 90, 2, true},   // cruise
+    {400, 30, 5, true},   // slowing down at the end of the log
 }};
 
-quint8 clampByte(double v) { return static_cast<quint8>(std::clamp(std::lround(v), 0L, 255L)); }
-quint8 mapByte(double inHg) { return clampByte((inHg * 0.1793 - 0.5759) * 255.0 / 5.0); }
-quint8 batteryByte(double volts) { return clampByte(volts * 255.0 / 18.0); }
-quint8 rpmByte(double rpm) { return clampByte(rpm / 31.25); }
-quint8 advanceByte(double degrees) { return clampByte(degrees / 0.176); }
+quint8 clampByte(double v) {
+    return static_cast<quint8>(std::clamp(std::lround(v), 0L, 255L));
+}
+quint8 mapByte(double inHg) {
+    return clampByte((inHg * 0.1793 - 0.5759) * 255.0 / 5.0);
+}
+quint8 batteryByte(double volts) {
+    return clampByte(volts * 255.0 / 18.0);
+}
+quint8 rpmByte(double rpm) {
+    return clampByte(rpm / 31.25);
+}
+quint8 advanceByte(double degrees) {
+    return clampByte(degrees / 0.176);
+}
 
 void put16(std::array<quint8, kMemorySize>& m, int offset, int value) {
     m[offset] = static_cast<quint8>(value & 0xFF);
@@ -135,14 +145,15 @@ std::vector<LiveSample> defaultRide() {
             s.coil1 = s.coil2 = 0;
             s.map = mapByte(6.0);
         }
-        if (t >= 104.0 && t < 110.0) s.code = kRideCodeA;   // a sensor reading out of range
+        if (t >= 104.0 && t < 110.0) s.code = kRideCodeA;  // a sensor reading out of range
         if (t >= 344.0 && t < 347.0) s.code = kRideCodeB;
         ride.push_back(s);
     }
     return ride;
 }
 
-void writeDefaultImage(std::array<quint8, kMemorySize>& memory, const std::vector<LiveSample>& ride) {
+void writeDefaultImage(std::array<quint8, kMemorySize>& memory,
+                       const std::vector<LiveSample>& ride) {
     memory.fill(0);
     // Lifetime statistics: band times in 33.55 s counts whose sum is the total time.
     constexpr std::array<int, 13> kBandCounts{1850, 920, 1460, 2310, 2680, 2150, 1320,
@@ -153,9 +164,9 @@ void writeDefaultImage(std::array<quint8, kMemorySize>& memory, const std::vecto
         total += kBandCounts[k];
     }
     put16(memory, 26, total);
-    put16(memory, 28, 260);          // 34 s at the rev limiter
-    memory[30] = rpmByte(6812.5);    // highest engine speed seen (band 6500-6999)
-    put16(memory, 32, 1432);         // engine starts
+    put16(memory, 28, 260);        // 34 s at the rev limiter
+    memory[30] = rpmByte(6812.5);  // highest engine speed seen (band 6500-6999)
+    put16(memory, 32, 1432);       // engine starts
     put16(memory, kRingPointerOffset, kDefaultRingPointer);
     memory[kIntervalOffset] = kDefaultInterval;
     memory[kHistCodesOffset + kRideCodeA] = 3;

@@ -32,6 +32,7 @@ constexpr quint8 kRideCodeB = 5;
 // The ride in time order, one sample per logging interval.
 std::vector<LiveSample> defaultRide();
 // Fills memory with the statistics area, ring pointer, interval, codes and the ride.
-void writeDefaultImage(std::array<quint8, kMemorySize>& memory, const std::vector<LiveSample>& ride);
+void writeDefaultImage(std::array<quint8, kMemorySize>& memory,
+                       const std::vector<LiveSample>& ride);
 
 }  // namespace zr60b::sim

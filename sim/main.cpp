@@ -24,7 +24,9 @@ using namespace zr60b::sim;
 namespace {
 
 volatile sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+    g_stop = 1;
+}
 
 qint64 monotonicNs() {
     timespec ts{};
@@ -48,7 +50,8 @@ void usage() {
         "  --late-byte            the last reply byte comes 1.5 s late\n"
         "  --empty-firmware       the identification is the echo and the carriage return only\n"
         "  --disconnect-after N   fall silent for good after N block reads\n"
-        "(line error events cannot travel over a pseudo-terminal; the tests raise them in process)\n",
+        "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
+        "process)\n",
         stderr);
 }
 
@@ -102,7 +105,8 @@ int main(int argc, char** argv) {
                    parseFault(arg, QStringLiteral("--wrong-ack"), FaultKind::WrongAck, model) ||
                    parseFault(arg, QStringLiteral("--extra-bytes"), FaultKind::ExtraBytes, model) ||
                    parseFault(arg, QStringLiteral("--late-byte"), FaultKind::LateByte, model) ||
-                   parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware, model)) {
+                   parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware,
+                              model)) {
         } else {
             usage();
             return arg == QLatin1String("--help") ? 0 : 2;
@@ -139,7 +143,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", slavePath.constData());
     std::fflush(stdout);
 
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = onSignal;
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
@@ -177,7 +181,10 @@ int main(int argc, char** argv) {
             const qint64 received = pace ? (rxFree = std::max(at, rxFree) + kByteTimeNs) : at;
             for (const Emission& e : model.receive(buf[i])) {
                 if (e.event != 0) {
-                    if (!warnedLineError) std::fputs("zr60b-sim: line error events are not sent over a pseudo-terminal\n", stderr);
+                    if (!warnedLineError)
+                        std::fputs(
+                            "zr60b-sim: line error events are not sent over a pseudo-terminal\n",
+                            stderr);
                     warnedLineError = true;
                     continue;
                 }

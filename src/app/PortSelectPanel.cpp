@@ -32,8 +32,9 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_cboDevice->setEditable(true);  // any device path, the simulator's pseudo-terminal too
     m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
     m_cboDevice->setMinimumContentsLength(18);
-    m_cboDevice->setToolTip(QStringLiteral("The device this port entry reaches: choose one the "
-                                           "system reports or type any device path."));
+    m_cboDevice->setToolTip(
+        QStringLiteral("The device this port entry reaches: choose one the "
+                       "system reports or type any device path."));
     m_lblDevice->setBuddy(m_cboDevice);
     m_lblDeviceNote = new QLabel(this);
     m_lblDeviceNote->setObjectName(QStringLiteral("lblDeviceNote"));
@@ -56,7 +57,8 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
 
     connect(m_cboPort, &QComboBox::activated, this, &PortSelectPanel::cboPort_Click);
     connect(m_cboDevice, &QComboBox::activated, this, [this] { bindTypedDevice(); });
-    connect(m_cboDevice->lineEdit(), &QLineEdit::editingFinished, this, [this] { bindTypedDevice(); });
+    connect(m_cboDevice->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { bindTypedDevice(); });
     connect(m_cmdOk, &QPushButton::clicked, this, &PortSelectPanel::cmdPortSelectOK_Click);
 }
 

@@ -24,6 +24,8 @@ constexpr int kReadFramReply = 2;
 constexpr int kWriteFramReply = 3;
 constexpr int kResyncReply = 2;
 constexpr int kEchoBytes = 2;  // command and length echoed before the block's data
+// Progress is the block's start address as a share of the last address.
+constexpr double kLastAddress = 32767.0;
 
 // Restores a flag when a scope ends, however it ends.
 class FlagScope {
@@ -68,6 +70,12 @@ void ModuleLink::DelayTimer(std::int32_t ms) {
         throw Failure::overflow();
     FlagScope pumping(m_pumping);
     m_clock.pumpFor(std::max<qint64>(us, 0));
+}
+
+bool ModuleLink::runCommand(const std::function<void(Steps&)>& body) {
+    // The handler of every command procedure: Abort closes the port.
+    return runProcedure(
+        m_prompts, [this] { closePort(); }, body);
 }
 
 void ModuleLink::openPort() {
@@ -119,14 +127,16 @@ void ModuleLink::ReSync() {
     ProcedureScope scope(*this);
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
+    runCommand([&](Steps& s) {
         s([&] {
             if (!m_port.isOpen()) openPort();
         });
         s([&] { m_port.discardInput(); });
         s([&] { m_port.writeByte(kCmdResync); });
         bool complete = false;
-        s([&] { complete = m_port.waitForBytes(kResyncReply, m_clock.nowUs() + kReplyDeadlineUs); });
+        s([&] {
+            complete = m_port.waitForBytes(kResyncReply, m_clock.nowUs() + kReplyDeadlineUs);
+        });
         // No answer is no error here: the five attempts of establishLink give the one message.
         if (!complete) return;
         std::uint8_t kept = 0;
@@ -154,7 +164,7 @@ void ModuleLink::SetAddress(std::int32_t address) {
     ProcedureScope scope(*this);
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
+    runCommand([&](Steps& s) {
         // Only the low 16 bits travel.
         const auto low = static_cast<std::uint8_t>(address & kLowByteMask);
         const auto high = static_cast<std::uint8_t>((address & kHighByteMask) / 256);
@@ -170,7 +180,7 @@ void ModuleLink::ReadFirmwareID() {
     ProcedureScope scope(*this);
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
+    runCommand([&](Steps& s) {
         s([&] { m_state.data.FirmwareID.clear(); });
         s([&] {
             if (!m_port.isOpen()) openPort();
@@ -218,7 +228,7 @@ std::uint8_t ModuleLink::ReadFRAM() {
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
     std::uint8_t result = 0;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
+    runCommand([&](Steps& s) {
         const auto reply = exchange(s, {{kCmdReadFram}, kReadFramReply});
         if (!reply) return;
         result = static_cast<std::uint8_t>(reply->at(1));
@@ -233,9 +243,9 @@ void ModuleLink::ReadFRAMBlock(std::int16_t len) {
     ProcedureScope scope(*this);
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
-        const auto reply = exchange(
-            s, {{kCmdReadFramBlock, static_cast<std::uint8_t>(len)}, std::max(0, len + kEchoBytes)});
+    runCommand([&](Steps& s) {
+        const auto reply = exchange(s, {{kCmdReadFramBlock, static_cast<std::uint8_t>(len)},
+                                        std::max(0, len + kEchoBytes)});
         if (!reply) return;
         s([&] {
             for (int i = 0; i < len; ++i) {
@@ -255,7 +265,7 @@ void ModuleLink::WriteFRAM(std::uint8_t& value) {
     ProcedureScope scope(*this);
     bool& linkOk = m_state.link.LinkOK;
     linkOk = false;
-    runProcedure(m_prompts, [this] { closePort(); }, [&](Steps& s) {
+    runCommand([&](Steps& s) {
         const auto reply = exchange(s, {{kCmdWriteFram, value}, kWriteFramReply});
         if (!reply) return;
         if (static_cast<std::uint8_t>(reply->at(kWriteFramReply - 1)) == kAck) linkOk = true;
@@ -271,7 +281,12 @@ void ModuleLink::ReadFRAMData() {
     const auto hide = [this] {
         if (m_progress) m_progress->hideProgress();
     };
-    runProcedure(m_prompts, [&] { hide(); closePort(); }, [&](Steps& s) {
+    // Abort in the read's own handler: the frame goes and the port is closed.
+    const std::function<void()> abandon = [&] {
+        hide();
+        closePort();
+    };
+    runProcedure(m_prompts, abandon, [&](Steps& s) {
         s([&] {
             if (m_progress) {
                 m_progress->showProgress(kReadingFramCaption);
@@ -296,8 +311,9 @@ void ModuleLink::ReadFRAMData() {
             });
             s([&] {
                 // Nearest whole percent, ties to even (the default rounding mode).
-                const double percent = std::nearbyint(start / 32767.0 * 100.0);
-                if (m_progress) m_progress->setProgress(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
+                const double percent = std::nearbyint(start / kLastAddress * 100.0);
+                if (m_progress)
+                    m_progress->setProgress(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
             });
             s([&] {
                 FlagScope pumping(m_pumping);

@@ -79,6 +79,7 @@ public:
         bool owned() const { return m_owned; }
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
+
     private:
         ModuleLink& m_link;
         bool m_owned;
@@ -90,6 +91,7 @@ private:
         m_busy = busy;
         if (onBusyChanged) onBusyChanged(busy);
     }
+    bool runCommand(const std::function<void(Steps&)>& body);
     void openPort();
     void sendBytes(Steps& steps, const std::vector<std::uint8_t>& bytes);
     // Exchanges never interleave: a command started from the events a wait processes, while

@@ -2,7 +2,9 @@
 
 namespace zr60b {
 
-QString PortBinding::entryName(int commPort) { return QStringLiteral("Com%1").arg(commPort); }
+QString PortBinding::entryName(int commPort) {
+    return QStringLiteral("Com%1").arg(commPort);
+}
 
 QString PortBinding::defaultDevice(int commPort) {
 #ifdef Q_OS_WIN

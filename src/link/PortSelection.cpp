@@ -47,7 +47,9 @@ QString PortSelection::device() const {
     return PortBinding::deviceFor(m_settings, m_shell.CommPort);
 }
 
-bool PortSelection::deviceBound() const { return PortBinding::isBound(m_settings, m_shell.CommPort); }
+bool PortSelection::deviceBound() const {
+    return PortBinding::isBound(m_settings, m_shell.CommPort);
+}
 
 void PortSelection::bindDevice(const QString& path) {
     const QString before = device();

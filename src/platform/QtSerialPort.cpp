@@ -38,8 +38,8 @@ QStringList QtSerialPort::systemPorts() {
 
 bool QtSerialPort::isPseudoTerminal(const QString& device) {
     const QString real = QFileInfo(device).canonicalFilePath();
-    return real.startsWith(QLatin1String("/dev/pts/")) || real.startsWith(QLatin1String("/dev/ttys")) ||
-           real == QLatin1String("/dev/ptmx");
+    return real.startsWith(QLatin1String("/dev/pts/")) ||
+           real.startsWith(QLatin1String("/dev/ttys")) || real == QLatin1String("/dev/ptmx");
 }
 
 void QtSerialPort::open() {
@@ -62,8 +62,9 @@ void QtSerialPort::configure() {
     const bool pty = isPseudoTerminal(m_device);
     const auto check = [&](bool ok, const char* what) {
         if (ok || pty) return;
-        throw portFailure(kPortOpenError, QStringLiteral("Cannot set %1 on %2: %3")
-                                              .arg(QLatin1String(what), m_device, m_port.errorString()));
+        throw portFailure(kPortOpenError,
+                          QStringLiteral("Cannot set %1 on %2: %3")
+                              .arg(QLatin1String(what), m_device, m_port.errorString()));
     };
     check(m_port.setBaudRate(kBaudRate), "56000 baud");
     check(m_port.setDataBits(QSerialPort::Data8), "8 data bits");

@@ -88,7 +88,8 @@ void TestSimLink::overPseudoTerminal() {
     link.ReadFRAMData();
     QVERIFY(state.link.LinkOK);
     QVERIFY(!port.isOpen());
-    const QByteArray image(reinterpret_cast<const char*>(state.data.ModuleImage.data()), kImageSize);
+    const QByteArray image(reinterpret_cast<const char*>(state.data.ModuleImage.data()),
+                           kImageSize);
     QCOMPARE(image, expected);
     QVERIFY(prompts.remaining().isEmpty());
 
@@ -122,7 +123,8 @@ void TestSimLink::simulatorGoesAway() {
 
     proc.kill();
     QVERIFY(proc.waitForFinished(5000));
-    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."), Answer::Abort);
+    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
+                        Answer::Abort);
     prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
                           QStringLiteral("Communications Error"));
     link.ReadFRAM();

@@ -24,15 +24,16 @@ void TestFramRead::wholeMemory() {
     r.state.data.ModuleImage.fill(0x99);
     r.link.ReadFRAMData();
     QVERIFY(r.state.link.LinkOK);
-    const QByteArray image(reinterpret_cast<const char*>(r.state.data.ModuleImage.data()), kImageSize);
+    const QByteArray image(reinterpret_cast<const char*>(r.state.data.ModuleImage.data()),
+                           kImageSize);
     QCOMPARE(image, r.module.image());
     QCOMPARE(r.module.blockReads(), 512);
     QCOMPARE(r.progress.captions, QStringList({"Reading FRAM"}));
     QCOMPARE(r.progress.values.size(), std::size_t(513));
-    QCOMPARE(r.progress.values[0], 0);   // before the first block
-    QCOMPARE(r.progress.values[1], 0);   // after it
-    QCOMPARE(r.progress.values[2], 0);   // 64 / 32767: 0.195 %
-    QCOMPARE(r.progress.values[8], 1);   // 448 / 32767: 1.37 %
+    QCOMPARE(r.progress.values[0], 0);  // before the first block
+    QCOMPARE(r.progress.values[1], 0);  // after it
+    QCOMPARE(r.progress.values[2], 0);  // 64 / 32767: 0.195 %
+    QCOMPARE(r.progress.values[8], 1);  // 448 / 32767: 1.37 %
     QCOMPARE(r.progress.values.back(), 100);
     QVERIFY(std::is_sorted(r.progress.values.begin(), r.progress.values.end()));
     QVERIFY(!r.progress.visible);
@@ -53,7 +54,8 @@ void TestFramRead::endsEarly() {
     LinkRig r;
     if (escape) {
         r.progress.onProgress = [&](int) {
-            if (r.module.blockReads() == 17) r.clock.after(0, [&] { r.state.shell.EscapePressed = true; });
+            if (r.module.blockReads() == 17)
+                r.clock.after(0, [&] { r.state.shell.EscapePressed = true; });
         };
     } else {
         r.module.setDisconnectAfterBlocks(17);
@@ -67,7 +69,8 @@ void TestFramRead::endsEarly() {
     QCOMPARE(r.module.commandCount(0x30), escape ? 17 : 18);
     const auto& image = r.state.data.ModuleImage;
     QVERIFY(std::equal(image.begin(), image.begin() + 17 * 64, r.module.memory().begin()));
-    QVERIFY(std::all_of(image.begin() + 18 * 64, image.end(), [](std::uint8_t b) { return b == 0; }));
+    QVERIFY(
+        std::all_of(image.begin() + 18 * 64, image.end(), [](std::uint8_t b) { return b == 0; }));
     QVERIFY(r.prompts.remaining().isEmpty());
 }
 
@@ -94,7 +97,8 @@ void TestFramRead::establishLink() {
     QFETCH(bool, linked);
     LinkRig r;
     r.module.addFault({FaultKind::Silence, 0x33, 0, failures});
-    const QString text = QStringLiteral("Cannot establish RS-232 link. Check cable and ZR60B power.");
+    const QString text =
+        QStringLiteral("Cannot establish RS-232 link. Check cable and ZR60B power.");
     const QString title = QStringLiteral("Download Data From ZR60B");
     if (!linked) r.prompts.expectMessage(text, Style::kOk + Style::kExclamation, title);
     QCOMPARE(r.link.establishLink(title, text), linked);
@@ -103,7 +107,8 @@ void TestFramRead::establishLink() {
     QCOMPARE(r.port.isOpen(), linked);
     QVERIFY(r.prompts.remaining().isEmpty());
     // Each unanswered check costs its one-second deadline and nothing more.
-    QVERIFY(r.clock.nowUs() >= failures * 1'000'000 && r.clock.nowUs() < failures * 1'000'000 + 10'000);
+    QVERIFY(r.clock.nowUs() >= failures * 1'000'000 &&
+            r.clock.nowUs() < failures * 1'000'000 + 10'000);
 }
 
 QTEST_GUILESS_MAIN(TestFramRead)

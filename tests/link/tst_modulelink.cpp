@@ -78,7 +78,8 @@ void TestModuleLink::bytesAndWaits_data() {
     QTest::addColumn<qint64>("pumpedUs");  // the 2 ms waits, between bytes and after the reply
     QTest::newRow("37") << 37 << bytes({0x14, 0x25, 0x00}) << qint64(6000);
     QTest::newRow("32704") << 32704 << bytes({0x14, 0xC0, 0x7F}) << qint64(6000);
-    QTest::newRow("bits above 15 stay home") << 0x12345 << bytes({0x14, 0x45, 0x23}) << qint64(6000);
+    QTest::newRow("bits above 15 stay home")
+        << 0x12345 << bytes({0x14, 0x45, 0x23}) << qint64(6000);
     QTest::newRow("negative") << -1 << bytes({0x14, 0xFF, 0xFF}) << qint64(6000);
 }
 
@@ -117,26 +118,41 @@ void TestModuleLink::replyShapes_data() {
     const int none = -1;
     const auto f = [](FaultKind k) { return int(k); };
     QTest::newRow("set address complete") << Cmd::SetAddress37 << none << true << false << true;
-    QTest::newRow("set address short") << Cmd::SetAddress37 << f(FaultKind::ShortReply) << false << true << false;
-    QTest::newRow("set address long") << Cmd::SetAddress37 << f(FaultKind::ExtraBytes) << true << false << true;
-    QTest::newRow("set address wrong ack") << Cmd::SetAddress37 << f(FaultKind::WrongAck) << false << false << true;
-    QTest::newRow("set address late byte") << Cmd::SetAddress37 << f(FaultKind::LateByte) << false << true << false;
+    QTest::newRow("set address short")
+        << Cmd::SetAddress37 << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("set address long")
+        << Cmd::SetAddress37 << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("set address wrong ack")
+        << Cmd::SetAddress37 << f(FaultKind::WrongAck) << false << false << true;
+    QTest::newRow("set address late byte")
+        << Cmd::SetAddress37 << f(FaultKind::LateByte) << false << true << false;
     QTest::newRow("read fram complete") << Cmd::ReadFram << none << true << false << true;
-    QTest::newRow("read fram short") << Cmd::ReadFram << f(FaultKind::ShortReply) << false << true << false;
-    QTest::newRow("read fram long") << Cmd::ReadFram << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("read fram short")
+        << Cmd::ReadFram << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("read fram long")
+        << Cmd::ReadFram << f(FaultKind::ExtraBytes) << true << false << true;
     QTest::newRow("read block complete") << Cmd::ReadBlock << none << true << false << true;
-    QTest::newRow("read block short") << Cmd::ReadBlock << f(FaultKind::ShortReply) << false << true << false;
-    QTest::newRow("read block long") << Cmd::ReadBlock << f(FaultKind::ExtraBytes) << true << false << true;
-    QTest::newRow("read block silent") << Cmd::ReadBlock << f(FaultKind::Silence) << false << true << false;
+    QTest::newRow("read block short")
+        << Cmd::ReadBlock << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("read block long")
+        << Cmd::ReadBlock << f(FaultKind::ExtraBytes) << true << false << true;
+    QTest::newRow("read block silent")
+        << Cmd::ReadBlock << f(FaultKind::Silence) << false << true << false;
     QTest::newRow("write fram complete") << Cmd::WriteFram << none << true << false << false;
-    QTest::newRow("write fram short") << Cmd::WriteFram << f(FaultKind::ShortReply) << false << true << false;
-    QTest::newRow("write fram wrong ack") << Cmd::WriteFram << f(FaultKind::WrongAck) << false << false << false;
+    QTest::newRow("write fram short")
+        << Cmd::WriteFram << f(FaultKind::ShortReply) << false << true << false;
+    QTest::newRow("write fram wrong ack")
+        << Cmd::WriteFram << f(FaultKind::WrongAck) << false << false << false;
     QTest::newRow("resync complete") << Cmd::ReSync << none << true << false << true;
-    QTest::newRow("resync silent") << Cmd::ReSync << f(FaultKind::Silence) << false << false << true;
-    QTest::newRow("resync short") << Cmd::ReSync << f(FaultKind::ShortReply) << false << false << true;
-    QTest::newRow("resync wrong ack") << Cmd::ReSync << f(FaultKind::WrongAck) << false << false << true;
+    QTest::newRow("resync silent")
+        << Cmd::ReSync << f(FaultKind::Silence) << false << false << true;
+    QTest::newRow("resync short") << Cmd::ReSync << f(FaultKind::ShortReply) << false << false
+                                  << true;
+    QTest::newRow("resync wrong ack")
+        << Cmd::ReSync << f(FaultKind::WrongAck) << false << false << true;
     QTest::newRow("firmware complete") << Cmd::FirmwareId << none << true << false << false;
-    QTest::newRow("firmware silent") << Cmd::FirmwareId << f(FaultKind::Silence) << false << true << false;
+    QTest::newRow("firmware silent")
+        << Cmd::FirmwareId << f(FaultKind::Silence) << false << true << false;
 }
 
 void TestModuleLink::replyShapes() {
@@ -197,7 +213,7 @@ void TestModuleLink::dataTravels() {
     QVERIFY(r.state.link.LinkOK);
     for (int i = 0; i < 10; ++i) QCOMPARE(r.state.link.BlockBuffer[i], std::uint8_t(i * 3 + 1));
     QCOMPARE(r.state.link.BlockBuffer[10], std::uint8_t(0xEE));  // the rest kept as it was
-    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(31));                // the address moved on by 10
+    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(31));               // the address moved on by 10
 
     std::uint8_t value = 0xC3;
     r.link.SetAddress(37);
@@ -216,11 +232,17 @@ void TestModuleLink::firmwareId_data() {
     QTest::addColumn<bool>("linkOk");
     QTest::addColumn<QString>("prompt");
     QTest::newRow("module") << QByteArray() << "ZR60B V3.02" << true << QString();
-    QTest::newRow("ABC") << QByteArray("\x10" "ABC\r") << "ABC" << true << QString();
+    QTest::newRow("ABC") << QByteArray(
+                                "\x10"
+                                "ABC\r")
+                         << "ABC" << true << QString();
     QTest::newRow("echo only") << QByteArray("\x10\r") << "" << true << QString();
     QTest::newRow("carriage return only")
         << QByteArray("\r") << "" << false << "Invalid procedure call or argument";
-    QTest::newRow("no carriage return") << QByteArray("\x10" "ABC") << "" << false << kTimeout;
+    QTest::newRow("no carriage return") << QByteArray(
+                                               "\x10"
+                                               "ABC")
+                                        << "" << false << kTimeout;
     QTest::newRow("babbling module") << QByteArray("\x10") + QByteArray(5000, 'x') + "\r"
                                      << QString(255, 'x') << true << QString();
 }
@@ -266,7 +288,8 @@ void TestModuleLink::deviceFollowsCommPortAndBinding() {
     r.state.shell.CommPort = 3;
     r.link.ReSync();
     r.link.closePort();
-    r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com3"), QStringLiteral("/tmp/ttyZR60B"));
+    r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com3"),
+                     QStringLiteral("/tmp/ttyZR60B"));
     r.link.ReSync();
 #ifdef Q_OS_WIN
     QCOMPARE(r.port.opened(), QStringList({"COM3", "COM3"}));
@@ -354,10 +377,13 @@ void TestModuleLink::exchangeForOtherCommands() {
     if (silent) r.prompts.expectError(kTimeout, Answer::Ignore);
     std::optional<QByteArray> reply;
     qint64 lastSent = 0;
-    runProcedure(r.prompts, [&] { r.link.closePort(); }, [&](Steps& s) {
-        reply = r.link.exchange(s, {{0x38, 0x69, 0x34, 0xBF, 0x3B}, 6, protocol::kClearReplyDeadlineUs});
-        lastSent = r.port.sent().back().atUs;
-    });
+    runProcedure(
+        r.prompts, [&] { r.link.closePort(); },
+        [&](Steps& s) {
+            reply = r.link.exchange(
+                s, {{0x38, 0x69, 0x34, 0xBF, 0x3B}, 6, protocol::kClearReplyDeadlineUs});
+            lastSent = r.port.sent().back().atUs;
+        });
     QCOMPARE(r.port.sentBytes(), bytes({0x38, 0x69, 0x34, 0xBF, 0x3B}));
     QCOMPARE(lastSent, qint64(8000));
     QCOMPARE(reply.has_value(), !silent);

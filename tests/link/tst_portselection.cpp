@@ -58,7 +58,8 @@ void TestPortSelection::bindingADevice() {
     QVERIFY(!selection.deviceBound());
     r.link.ReSync();
     selection.bindDevice(QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com2"), {}), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com2"), {}),
+             QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(!r.port.isOpen());  // a new device for the entry: the open port is closed
     r.link.ReSync();
     selection.bindDevice(QStringLiteral("/dev/ttyUSB0"));

@@ -1,7 +1,6 @@
 // The simulated module itself: the default ride is plausible and consistent, and the commands
 // the link does not use (clears, live values) answer as the module does.
 #include <QtTest>
-
 #include <set>
 
 #include "sim/DefaultRide.h"
@@ -14,11 +13,14 @@ namespace {
 QByteArray send(ModuleModel& m, std::initializer_list<int> bytes) {
     QByteArray out;
     for (int b : bytes)
-        for (const Emission& e : m.receive(static_cast<quint8>(b))) out.append(static_cast<char>(e.value));
+        for (const Emission& e : m.receive(static_cast<quint8>(b)))
+            out.append(static_cast<char>(e.value));
     return out;
 }
 
-int word(const ModuleModel& m, int offset) { return m.memory()[offset] | (m.memory()[offset + 1] << 8); }
+int word(const ModuleModel& m, int offset) {
+    return m.memory()[offset] | (m.memory()[offset + 1] << 8);
+}
 
 }  // namespace
 
@@ -92,8 +94,10 @@ void TestSimModule::clears() {
     QCOMPARE(quint8(reply.at(5)), confirmed ? kAck : kNak);
     for (int i = 0; i < kMemorySize; ++i) {
         const bool cleared = confirmed && i >= from && i < to;
-        if (cleared) QCOMPARE(int(m.memory()[i]), 0);
-        else if (!(confirmed && command == 0x31 && (i == 35 || i == 36))) QCOMPARE(m.memory()[i], before[i]);
+        if (cleared)
+            QCOMPARE(int(m.memory()[i]), 0);
+        else if (!(confirmed && command == 0x31 && (i == 35 || i == 36)))
+            QCOMPARE(m.memory()[i], before[i]);
     }
     if (confirmed && command == 0x31) QCOMPARE(word(m, 35), 768);
 }

@@ -16,7 +16,9 @@ Failure notOpen() {
 SimSerialPort::SimSerialPort(VirtualClock& clock, sim::ModuleModel& module)
     : m_clock(clock), m_module(module) {}
 
-SimSerialPort::~SimSerialPort() { *m_alive = false; }
+SimSerialPort::~SimSerialPort() {
+    *m_alive = false;
+}
 
 void SimSerialPort::open() {
     if (m_open) throw Failure(8005, QStringLiteral("MSComm1"), QStringLiteral("Port already open"));
@@ -89,8 +91,9 @@ void SimSerialPort::writeByte(quint8 value) {
         m_moduleTxFreeUs = start + kByteUs;
         m_inFlight.push_back({m_moduleTxFreeUs, e.value});
     }
-    std::stable_sort(m_inFlight.begin(), m_inFlight.end(),
-                     [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
+    std::stable_sort(
+        m_inFlight.begin(), m_inFlight.end(),
+        [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
 }
 
 quint8 SimSerialPort::readByte() {
@@ -111,8 +114,9 @@ void SimSerialPort::raiseCommEvent(int code, qint64 atUs) {
 
 void SimSerialPort::injectBytes(const QByteArray& bytes, qint64 atUs) {
     for (char c : bytes) m_inFlight.push_back({atUs, static_cast<quint8>(c)});
-    std::stable_sort(m_inFlight.begin(), m_inFlight.end(),
-                     [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
+    std::stable_sort(
+        m_inFlight.begin(), m_inFlight.end(),
+        [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
 }
 
 QByteArray SimSerialPort::sentBytes() const {
