@@ -21,9 +21,12 @@ Answer CliPrompts::messageBox(const QString& text, int style, const QString& /*t
     stream << text << Qt::endl;
     // Nobody can confirm anything: every question is answered by its cautious choice.
     switch (buttons) {
-        case Style::kOk: return Answer::Ok;
-        case Style::kYesNo: return Answer::No;
-        default: return Answer::Cancel;
+        case Style::kOk:
+            return Answer::Ok;
+        case Style::kYesNo:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
     }
 }
 
@@ -31,10 +34,16 @@ std::optional<QString> CliPrompts::inputBox(const QString&, const QString&, cons
     return std::nullopt;
 }
 
-std::optional<QString> CliPrompts::openFileName(const FileDialogRequest&) { return std::nullopt; }
+std::optional<QString> CliPrompts::openFileName(const FileDialogRequest&) {
+    return std::nullopt;
+}
 
-std::optional<QString> CliPrompts::saveFileName(const FileDialogRequest&) { return std::nullopt; }
+std::optional<QString> CliPrompts::saveFileName(const FileDialogRequest&) {
+    return std::nullopt;
+}
 
-bool CliPrompts::printerSetup(const QString&) { return false; }
+bool CliPrompts::printerSetup(const QString&) {
+    return false;
+}
 
 }  // namespace zr60b

@@ -75,15 +75,21 @@ private:
     QString m_pinned;
 };
 
-bool isHelp(const QString& arg) { return arg == u"--help" || arg == u"-h"; }
+bool isHelp(const QString& arg) {
+    return arg == u"--help" || arg == u"-h";
+}
 
-QString number(float value) { return QString::number(double(value), 'g', 7); }
+QString number(float value) {
+    return QString::number(double(value), 'g', 7);
+}
 
 }  // namespace
 
 CommandLine::CommandLine(QTextStream& out, QTextStream& err, QString programFolder,
                          bool errIsTerminal)
-    : m_out(out), m_err(err), m_programFolder(std::move(programFolder)),
+    : m_out(out),
+      m_err(err),
+      m_programFolder(std::move(programFolder)),
       m_errIsTerminal(errIsTerminal) {}
 
 int CommandLine::usageError(const QString& problem, const QString& usage) {
@@ -122,10 +128,14 @@ int CommandLine::download(const QStringList& args) {
                 return usageError(QStringLiteral("%1 needs a value").arg(arg), kDownloadUsage);
             value = args[++i];
         }
-        if (name == u"--port") port = value;
-        else if (name == u"--output") output = value;
-        else if (name == u"--comment") comment = value, hasComment = true;
-        else return usageError(QStringLiteral("unexpected argument '%1'").arg(arg), kDownloadUsage);
+        if (name == u"--port")
+            port = value;
+        else if (name == u"--output")
+            output = value;
+        else if (name == u"--comment")
+            comment = value, hasComment = true;
+        else
+            return usageError(QStringLiteral("unexpected argument '%1'").arg(arg), kDownloadUsage);
     }
     if (port.isEmpty()) return usageError(QStringLiteral("--port is required"), kDownloadUsage);
     if (output.isEmpty()) return usageError(QStringLiteral("--output is required"), kDownloadUsage);

@@ -20,8 +20,8 @@ void TerminalProgress::setProgress(int percent) {
     if (!m_visible || percent == m_shown) return;
     m_shown = percent;
     const int filled = percent * kBarWidth / 100;
-    m_stream << '\r' << m_caption << " [" << QString(filled, u'#') << QString(kBarWidth - filled, u'.')
-             << "] " << percent << '%' << Qt::flush;
+    m_stream << '\r' << m_caption << " [" << QString(filled, u'#')
+             << QString(kBarWidth - filled, u'.') << "] " << percent << '%' << Qt::flush;
 }
 
 void TerminalProgress::hideProgress() {

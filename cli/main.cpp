@@ -1,9 +1,9 @@
 // zr60b: the ZR60B data logging companion for the command line.
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
-
-#include <unistd.h>
 
 #include "CommandLine.h"
 

@@ -2,7 +2,9 @@
 
 namespace zr60b {
 
-void ClearFRAMBuffer(LogData& data) { data.ModuleImage.fill(0); }
+void ClearFRAMBuffer(LogData& data) {
+    data.ModuleImage.fill(0);
+}
 
 void ClearDataBuffer(ProgramState& state) {
     LogData& d = state.data;

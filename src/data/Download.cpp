@@ -9,11 +9,9 @@
 namespace zr60b {
 
 Download::Download(ProgramState& state, Prompts& prompts, ModuleLink& link, WindowHooks hooks)
-    : m_state(state),
-      m_prompts(prompts),
-      m_link(link),
-      m_hooks(std::move(hooks)),
-      m_now([] { return QDateTime::currentDateTime(); }) {}
+    : m_state(state), m_prompts(prompts), m_link(link), m_hooks(std::move(hooks)), m_now([] {
+          return QDateTime::currentDateTime();
+      }) {}
 
 QString Download::dateStamp(const QDateTime& when, const QLocale& locale) {
     // The long time of the date stamp names no time zone.

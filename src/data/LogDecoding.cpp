@@ -16,9 +16,13 @@ double roundHalfEven(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-int ringPointer(const LogData& data) { return word(data, kRingPointerOffset); }
+int ringPointer(const LogData& data) {
+    return word(data, kRingPointerOffset);
+}
 
-bool ringPointerValid(const LogData& data) { return ringPointer(data) <= kRingPointerMax; }
+bool ringPointerValid(const LogData& data) {
+    return ringPointer(data) <= kRingPointerMax;
+}
 
 int recordOffset(int pointer, int n) {
     const int i = pointer + kRecordSize * n;
@@ -55,7 +59,8 @@ void buildTimeAxis(LogData& data, float interval) {
 
 void decodeStatistics(LogData& data) {
     for (int k = 0; k < kRpmBands; ++k)
-        data.StatRPMBandHours[k] = float(word(data, kStatBandsOffset + 2 * k) * kSecsPerHourCount / 3600);
+        data.StatRPMBandHours[k] =
+            float(word(data, kStatBandsOffset + 2 * k) * kSecsPerHourCount / 3600);
     data.StatTotalHours = float(word(data, kStatTotalOffset) * kSecsPerHourCount / 3600);
     data.StatLimitSecs = float(word(data, kStatLimitOffset) * kLimitSecsPerCount);
     data.StatMaxRPM = float(std::trunc(data.ModuleImage[kStatMaxRpmOffset] * 31.25));

@@ -23,7 +23,7 @@ constexpr int kRecordSize = 8;
 // Beyond this pointer the ring arithmetic would read past the end of the image.
 constexpr int kRingPointerMax = kImageSize;
 
-constexpr double kIntervalStep = 0.016;  // seconds per interval count
+constexpr double kIntervalStep = 0.016;      // seconds per interval count
 constexpr double kSecsPerHourCount = 33.55;  // band and total-hours counters
 constexpr double kLimitSecsPerCount = 0.131;
 

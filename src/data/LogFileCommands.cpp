@@ -18,7 +18,8 @@ const QString kLogFilter = QStringLiteral("Orvane ZR60B log files (*.log)|*.log"
 
 Failure fileFailure(bool forSave, const QString& description) {
     return Failure(Failure::kUserError,
-                   forSave ? QStringLiteral("File Save") : QStringLiteral("File Open"), description);
+                   forSave ? QStringLiteral("File Save") : QStringLiteral("File Open"),
+                   description);
 }
 }  // namespace
 
@@ -127,8 +128,9 @@ void LogFileCommands::mnuSaveFile_Click() {
             if (!file->open(QIODevice::WriteOnly)) {
                 const QString why = file->errorString();
                 file.reset();
-                throw Failure(Failure::kUserError, QStringLiteral("File Save"),
-                              QStringLiteral("Cannot write the file ") + name + QStringLiteral(": ") + why);
+                throw Failure(
+                    Failure::kUserError, QStringLiteral("File Save"),
+                    QStringLiteral("Cannot write the file ") + name + QStringLiteral(": ") + why);
             }
         });
         if (!file) return;
@@ -158,8 +160,9 @@ void LogFileCommands::mnuSaveFile_Click() {
             if (!file->commit()) {
                 const QString why = file->errorString();
                 file.reset();
-                throw Failure(Failure::kUserError, QStringLiteral("File Save"),
-                              QStringLiteral("Cannot write the file ") + name + QStringLiteral(": ") + why);
+                throw Failure(
+                    Failure::kUserError, QStringLiteral("File Save"),
+                    QStringLiteral("Cannot write the file ") + name + QStringLiteral(": ") + why);
             }
             file.reset();
         });
@@ -173,9 +176,9 @@ void LogFileCommands::mnuOpenFile_Click() {
     const auto closeFiles = [&] { file.reset(); };
     runProcedure(m_prompts, closeFiles, [&](Steps& s) {
         if (!shell.DataBufferEmpty) {
-            const Answer a = m_prompts.messageBox(
-                QStringLiteral("Data buffer not empty. OK to overwrite?"), Style::kOkCancel,
-                QStringLiteral("Open Log File"));
+            const Answer a =
+                m_prompts.messageBox(QStringLiteral("Data buffer not empty. OK to overwrite?"),
+                                     Style::kOkCancel, QStringLiteral("Open Log File"));
             if (a != Answer::Ok) return;
             ClearDataBuffer(m_state);
         }
@@ -190,8 +193,9 @@ void LogFileCommands::mnuOpenFile_Click() {
             if (!file->open(QIODevice::ReadOnly)) {
                 const QString why = file->errorString();
                 file.reset();
-                throw Failure(Failure::kUserError, QStringLiteral("File Open"),
-                              QStringLiteral("Cannot read the file ") + name + QStringLiteral(": ") + why);
+                throw Failure(
+                    Failure::kUserError, QStringLiteral("File Open"),
+                    QStringLiteral("Cannot read the file ") + name + QStringLiteral(": ") + why);
             }
         });
         if (!file) return;

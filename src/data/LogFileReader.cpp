@@ -46,7 +46,9 @@ std::int32_t integer(QStringView field) {
     return std::int32_t(v);
 }
 
-QString withoutQuotes(QString text) { return text.remove(u'"'); }
+QString withoutQuotes(QString text) {
+    return text.remove(u'"');
+}
 
 // The text after the label of a labelled text line. The label ends at the first `",`, so
 // values holding commas come back whole; lines of two plain fields read as they always did.
@@ -75,17 +77,24 @@ void readTrailerLine(ProgramState& state, int k, const QString& line) {
     if (k == kTrailerFirmware || k == kTrailerDate || k == kTrailerComment) {
         const std::optional<QString> text = labelledText(line, fields);
         if (!text) return;
-        if (k == kTrailerFirmware) d.FirmwareID = *text;
-        else if (k == kTrailerDate) d.DownloadDate = *text;
-        else state.shell.LogComment = text->trimmed();
+        if (k == kTrailerFirmware)
+            d.FirmwareID = *text;
+        else if (k == kTrailerDate)
+            d.DownloadDate = *text;
+        else
+            state.shell.LogComment = text->trimmed();
         return;
     }
     if (fields.size() != kPairFields) return;
     const QString& value = fields[1];
-    if (k == kTrailerTotalHours) d.StatTotalHours = single(value);
-    else if (k == kTrailerStarts) d.StatEngStarts = integer(value);
-    else if (k == kTrailerMaxRpm) d.StatMaxRPM = single(value);
-    else if (k == kTrailerLimitSecs) d.StatLimitSecs = single(value);
+    if (k == kTrailerTotalHours)
+        d.StatTotalHours = single(value);
+    else if (k == kTrailerStarts)
+        d.StatEngStarts = integer(value);
+    else if (k == kTrailerMaxRpm)
+        d.StatMaxRPM = single(value);
+    else if (k == kTrailerLimitSecs)
+        d.StatLimitSecs = single(value);
     else if (k >= kTrailerFirstBand && k < kTrailerFirstBand + kRpmBands)
         d.StatRPMBandHours[k - kTrailerFirstBand] = single(value);
 }
@@ -105,10 +114,13 @@ const QString& LogFileReader::cutShortMessage() {
 
 QString LogFileReader::messageFor(LogFileEnd end) {
     switch (end) {
-        case LogFileEnd::NoData: return noDataMessage();
+        case LogFileEnd::NoData:
+            return noDataMessage();
         case LogFileEnd::RowsCutShort:
-        case LogFileEnd::TrailerCutShort: return cutShortMessage();
-        case LogFileEnd::Complete: break;
+        case LogFileEnd::TrailerCutShort:
+            return cutShortMessage();
+        case LogFileEnd::Complete:
+            break;
     }
     return {};
 }
@@ -141,9 +153,9 @@ LogFileEnd LogFileReader::read(QIODevice& in, ProgramState& state, const StepRun
         step([&] {
             const QStringList fields = row->split(u',');
             if (fields.size() != kRowFields) return;
-            LogChannel* columns[kRowFields] = {&d.LogTime,        &d.LogRPM,         &d.LogVSS,
-                                               &d.LogMAP,         &d.LogSparkAdv,    &d.LogBatVolts,
-                                               &d.LogDiagCode,    &d.LogStatusFlags, &d.LogReserved};
+            LogChannel* columns[kRowFields] = {&d.LogTime,     &d.LogRPM,         &d.LogVSS,
+                                               &d.LogMAP,      &d.LogSparkAdv,    &d.LogBatVolts,
+                                               &d.LogDiagCode, &d.LogStatusFlags, &d.LogReserved};
             for (int c = 0; c < kRowFields; ++c) (*columns[c])[n] = single(fields[c]);
         });
     }

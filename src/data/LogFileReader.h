@@ -13,9 +13,9 @@ namespace zr60b {
 
 // How far the file reached.
 enum class LogFileEnd {
-    NoData,          // ended within the first two lines: nothing loaded
-    RowsCutShort,    // ended within the rows: rows so far kept, trailer values cleared
-    TrailerCutShort, // ended within the trailer: trailer values cleared
+    NoData,           // ended within the first two lines: nothing loaded
+    RowsCutShort,     // ended within the rows: rows so far kept, trailer values cleared
+    TrailerCutShort,  // ended within the trailer: trailer values cleared
     Complete,
 };
 

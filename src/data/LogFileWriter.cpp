@@ -7,18 +7,23 @@ namespace zr60b {
 
 namespace {
 // Text goes out byte for byte as the single-byte code page that older files use.
-QByteArray line(const QString& text) { return text.toLatin1() + "\r\n"; }
+QByteArray line(const QString& text) {
+    return text.toLatin1() + "\r\n";
+}
 QString field(const QString& label, const QString& value) {
     return LogFileWriter::quoted(label) + u',' + value;
 }
 }  // namespace
 
-QString LogFileWriter::quoted(const QString& text) { return u'"' + text + u'"'; }
+QString LogFileWriter::quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
 
 QByteArray LogFileWriter::headerLines(float logInterval) {
     return line(field(QStringLiteral("Data Logging Interval"), formatSingle(logInterval))) +
-           line(QStringLiteral("\"Elapsed Time\",\"RPM\",\"VSS\",\"MAP\",\"Spark Adv\",\"Bat Volts\","
-                               "\"Diag Code\",\"Status Flags\",\"Reserved\""));
+           line(QStringLiteral(
+               "\"Elapsed Time\",\"RPM\",\"VSS\",\"MAP\",\"Spark Adv\",\"Bat Volts\","
+               "\"Diag Code\",\"Status Flags\",\"Reserved\""));
 }
 
 QByteArray LogFileWriter::rowLine(const LogData& d, int n) {
@@ -44,7 +49,8 @@ QByteArray LogFileWriter::trailerLines(const LogData& d, const QString& brandLin
     out += line(field(QStringLiteral("RPM Band"), quoted(QStringLiteral("Elapsed Time (Hours)"))));
     for (int k = 0; k < kRpmBands; ++k)
         out += line(field(rpmBandLabels()[k], formatSingle(d.StatRPMBandHours[k])));
-    out += line(field(brandLine + QStringLiteral(" ZR60B Data Downloaded"), quoted(d.DownloadDate)));
+    out +=
+        line(field(brandLine + QStringLiteral(" ZR60B Data Downloaded"), quoted(d.DownloadDate)));
     return out;
 }
 

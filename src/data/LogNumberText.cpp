@@ -9,7 +9,9 @@ constexpr int kMinPlainExponent = -4;
 constexpr int kMaxPlainExponent = 6;
 constexpr int kDigits = 7;
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 }  // namespace
 
 QString formatSingle(float value) {

@@ -61,7 +61,8 @@ void TestCommandLine::usage_data() {
     QTest::newRow("info help") << QStringList{"info", "--help"} << 0;
     QTest::newRow("download without output") << QStringList{"download", "--port", "/dev/x"} << 2;
     QTest::newRow("download without port") << QStringList{"download", "--output=a.log"} << 2;
-    QTest::newRow("option without value") << QStringList{"download", "--output", "a", "--port"} << 2;
+    QTest::newRow("option without value")
+        << QStringList{"download", "--output", "a", "--port"} << 2;
     QTest::newRow("unknown option") << QStringList{"download", "--baud", "9600"} << 2;
     QTest::newRow("info without file") << QStringList{"info"} << 2;
     QTest::newRow("info with two files") << QStringList{"info", "a", "b"} << 2;
@@ -88,7 +89,8 @@ void TestCommandLine::info_data() {
     QTest::addColumn<QString>("err");
     QTest::newRow("whole file") << 4024 << 0 << "";
     QTest::newRow("cut in the trailer")
-        << 4010 << 0 << "Error - reached premature end-of-file. Some data may be missing or corrupted\n";
+        << 4010 << 0
+        << "Error - reached premature end-of-file. Some data may be missing or corrupted\n";
     QTest::newRow("cut in the header")
         << 1 << 1 << "Error - reached premature end-of-file. No data found\n";
     QTest::newRow("missing") << 0 << 1 << "@\nFile not found.\n";
@@ -116,20 +118,21 @@ void TestCommandLine::info() {
     }
     const bool whole = lines == 4024;
     QString expected = QStringLiteral(
-        "Data Logging Interval: 0.096\n"
-        "Firmware ID: %1\n"
-        "Download Date: %2\n"
-        "Comment: %3\n"
-        "Total Hours: %4\n"
-        "Engine Starts: %5\n"
-        "Maximum Engine RPM: %6\n"
-        "Seconds at RPM Limit: %7\n")
-        .arg(whole ? "ZR60B V3.02" : "", whole ? "12/12/2026 3:04:05 PM" : "", whole ? "wet, cold" : "",
-             whole ? "12.5" : "0", whole ? "321" : "0", whole ? "7968" : "0", whole ? "131" : "0");
+                           "Data Logging Interval: 0.096\n"
+                           "Firmware ID: %1\n"
+                           "Download Date: %2\n"
+                           "Comment: %3\n"
+                           "Total Hours: %4\n"
+                           "Engine Starts: %5\n"
+                           "Maximum Engine RPM: %6\n"
+                           "Seconds at RPM Limit: %7\n")
+                           .arg(whole ? "ZR60B V3.02" : "", whole ? "12/12/2026 3:04:05 PM" : "",
+                                whole ? "wet, cold" : "", whole ? "12.5" : "0", whole ? "321" : "0",
+                                whole ? "7968" : "0", whole ? "131" : "0");
     const QString band = whole ? "0.25" : "0";
-    for (const char* label : {"Idle", "1000-1499", "1500-1999", "2000-2499", "2500-2999", "3000-3499",
-                              "3500-3999", "4000-4499", "4500-4999", "5000-5499", "5500-5999",
-                              "6000-6499", "6500-6999"})
+    for (const char* label :
+         {"Idle", "1000-1499", "1500-1999", "2000-2499", "2500-2999", "3000-3499", "3500-3999",
+          "4000-4499", "4500-4999", "5000-5499", "5500-5999", "6000-6499", "6500-6999"})
         expected += QStringLiteral("%1: %2\n").arg(label, band);
     expected += "Rows: 4000\n";
     QCOMPARE(r.out, expected);

@@ -18,7 +18,9 @@ void setWord(LogData& d, int offset, int value) {
     d.ModuleImage[offset + 1] = (value >> 8) & 0xFF;
 }
 // Each record's reserved byte carries a tag of its offset so the ring order is visible.
-int tagOf(int offset) { return (offset / kRecordSize) % 251; }
+int tagOf(int offset) {
+    return (offset / kRecordSize) % 251;
+}
 }  // namespace
 
 class TestDecoding : public QObject {
@@ -43,8 +45,7 @@ void TestDecoding::ringOrder_data() {
     QTest::newRow("768 no wrap") << 768 << QList<int>{0, 768, 1, 776, 3999, 32760};
     QTest::newRow("800 wraps") << 800 << QList<int>{0, 800, 3995, 32760, 3996, 768, 3999, 792};
     QTest::newRow("0 reads the low image") << 0 << QList<int>{0, 0, 4, 32, 3999, 31992};
-    QTest::newRow("32768 starts at the ring start")
-        << 32768 << QList<int>{0, 768, 3999, 32760};
+    QTest::newRow("32768 starts at the ring start") << 32768 << QList<int>{0, 768, 3999, 32760};
 }
 
 void TestDecoding::ringOrder() {
@@ -85,12 +86,13 @@ void TestDecoding::pointerValidity() {
 }
 
 void TestDecoding::record_data() {
-    QTest::addColumn<int>("byte");  // all eight bytes of the record
+    QTest::addColumn<int>("byte");               // all eight bytes of the record
     QTest::addColumn<QList<float>>("expected");  // MAP, bat, RPM, VSS, adv, status, diag, reserved
     QTest::newRow("zeros") << 0 << QList<float>{3.2f, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("all 255") << 255
                              << QList<float>{31.1f, 18.0f, 7969, 158.45398f, 44.9f, 255, 255, 255};
-    QTest::newRow("rpm tie 2 to even") << 2 << QList<float>{3.4f, 0.1f, 62, 1.2427764f, 0.4f, 2, 2, 2};
+    QTest::newRow("rpm tie 2 to even")
+        << 2 << QList<float>{3.4f, 0.1f, 62, 1.2427764f, 0.4f, 2, 2, 2};
     QTest::newRow("rpm tie 6 to even")
         << 6 << QList<float>{3.9f, 0.4f, 188, 3.7283292f, 1.1f, 6, 6, 6};
 }
@@ -99,12 +101,12 @@ void TestDecoding::record() {
     QFETCH(int, byte);
     QFETCH(QList<float>, expected);
     LogData d;
-    const std::array<std::uint8_t, 8> rec{std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte),
-                                          std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte),
-                                          std::uint8_t(byte), std::uint8_t(byte)};
+    const std::array<std::uint8_t, 8> rec{
+        std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte),
+        std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte), std::uint8_t(byte)};
     decodeRecord(d, 17, rec.data());
-    const QList<float> got{d.LogMAP[17],      d.LogBatVolts[17],    d.LogRPM[17],
-                           d.LogVSS[17],      d.LogSparkAdv[17],    d.LogStatusFlags[17],
+    const QList<float> got{d.LogMAP[17],      d.LogBatVolts[17], d.LogRPM[17],
+                           d.LogVSS[17],      d.LogSparkAdv[17], d.LogStatusFlags[17],
                            d.LogDiagCode[17], d.LogReserved[17]};
     QCOMPARE(got, expected);
 }
@@ -141,8 +143,8 @@ void TestDecoding::statistics_data() {
     QTest::addColumn<float>("hours");
     QTest::addColumn<float>("maxRpm");
     QTest::addColumn<float>("limitSecs");
-    QTest::newRow("full counters") << 65535 << 255 << 1000 << float(65535 * 33.55 / 3600)
-                                   << 7968.0f << 131.0f;
+    QTest::newRow("full counters")
+        << 65535 << 255 << 1000 << float(65535 * 33.55 / 3600) << 7968.0f << 131.0f;
     QTest::newRow("one count") << 1 << 1 << 1 << float(33.55 / 3600) << 31.0f << 0.131f;
     QTest::newRow("zero") << 0 << 0 << 0 << 0.0f << 0.0f << 0.0f;
 }
@@ -168,8 +170,10 @@ void TestDecoding::statistics() {
     QCOMPARE(d.StatLimitSecs, limitSecs);
     QCOMPARE(d.StatEngStarts, bandCount);
     QCOMPARE(d.HistDiagCodes[15], std::int16_t(45));
-    if (bandCount == 65535) QCOMPARE(QString::number(d.StatTotalHours, 'f', 2), QStringLiteral("610.75"));
-    if (bandCount == 1) QCOMPARE(QString::number(d.StatTotalHours, 'f', 4), QStringLiteral("0.0093"));
+    if (bandCount == 65535)
+        QCOMPARE(QString::number(d.StatTotalHours, 'f', 2), QStringLiteral("610.75"));
+    if (bandCount == 1)
+        QCOMPARE(QString::number(d.StatTotalHours, 'f', 4), QStringLiteral("0.0093"));
 }
 
 void TestDecoding::clearDataBuffer() {

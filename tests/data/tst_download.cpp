@@ -17,7 +17,9 @@ const int kExclamation = Style::kOk + Style::kExclamation;
 
 struct Rig : LinkRig {
     QStringList events;  // captions and the chart, in order
-    Download download{state, prompts, link,
+    Download download{state,
+                      prompts,
+                      link,
                       {[this] { events << "empty"; }, [this] { events << "downloaded"; },
                        [this](const QString& f) { events << f; }, [this] { events << "chart"; }}};
     Rig() {
@@ -82,8 +84,8 @@ void TestDownload::endings() {
                 if (percent >= 40) rig.state.shell.EscapePressed = true;
             };
             rig.prompts.expectMessage(firmwareBox, kExclamation, title);
-            rig.prompts.expectMessage(Download::kFramFailedMessage, Style::kOk + Style::kInformation,
-                                      title);
+            rig.prompts.expectMessage(Download::kFramFailedMessage,
+                                      Style::kOk + Style::kInformation, title);
             break;
         case Setup::BadPointer:
             rig.module.memory()[kRingPointerOffset] = 0x01;
@@ -115,7 +117,8 @@ void TestDownload::endings() {
         QCOMPARE(rig.state.data.LogRPM[100], 1.0f);
         QVERIFY(rig.state.data.DownloadDate.isEmpty());
         QCOMPARE(rig.state.data.StatTotalHours, 0.0f);
-        if (setup == int(Setup::BadPointer)) QCOMPARE(rig.state.data.ModuleImage[kRingPointerOffset], 0);
+        if (setup == int(Setup::BadPointer))
+            QCOMPARE(rig.state.data.ModuleImage[kRingPointerOffset], 0);
         return;
     }
     QCOMPARE(rig.events, QStringList({"empty", "downloaded", "chart"}));
@@ -154,7 +157,8 @@ void TestDownload::intervalAndAxis() {
 void TestDownload::dateStamp_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("stamp");
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/12/26 3:04:05 PM";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << "12/12/26 3:04:05 PM";
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "12.12.26 15:04:05";
 }
 

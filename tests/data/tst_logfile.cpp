@@ -93,7 +93,8 @@ void TestLogFile::goldenText() {
     QCOMPARE(lines[4002] + '\n', tail.left(tail.indexOf('\n') + 1));
     QVERIFY(file.contains(tail));
     QCOMPARE(lines[4021], QByteArray("\"6500-6999\",3\r"));
-    QCOMPARE(lines[4022], QByteArray("\"Orvane ZR60B Data Downloaded\",\"12/12/2026 3:04:05 PM\"\r"));
+    QCOMPARE(lines[4022],
+             QByteArray("\"Orvane ZR60B Data Downloaded\",\"12/12/2026 3:04:05 PM\"\r"));
     QCOMPARE(lines[4023], QByteArray("\"Comment\",\"Test ride\"\r"));
     QCOMPARE(LogFileWriter::commentLine({}), QByteArray("\"Comment\",\" \"\r\n"));
 }
@@ -182,9 +183,9 @@ void TestLogFile::fieldCounts() {
     lines[0] = "\"Data Logging Interval\",.2,x\r";  // three fields: interval kept
     lines[2] = "1,2,3\r";                           // short row: skipped
     lines[3] = "9,9,9,9,9,9,9,9,9,9\r";             // long row: skipped, nothing overrun
-    lines[4] = "abc,2000,0,0,0,0,0,0,0\r";           // not a number reads as 0
+    lines[4] = "abc,2000,0,0,0,0,0,0,0\r";          // not a number reads as 0
     lines[4003] = "\"Total Hours\",1,2\r";          // trailer by count too
-    lines[4004] = "\"Anything\",5.6\r";              // position, not label; 5.6 rounds to 6
+    lines[4004] = "\"Anything\",5.6\r";             // position, not label; 5.6 rounds to 6
     ProgramState s;
     s.shell.LogInterval = 0.5f;
     QCOMPARE(readInto(s, lines.join('\n') + '\n'), LogFileEnd::Complete);
@@ -217,10 +218,22 @@ void TestLogFile::textsWithCommas_data() {
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("comment");
-    QTest::newRow("comment") << "Orvane" << "V1" << "d" << "Ride 3, wet road, 2 up";
-    QTest::newRow("all three") << "Orvane" << "V1, rev B" << "12.12.2026, 15:04" << "a,b";
-    QTest::newRow("brand with comma") << "Orvane, Inc." << "V1" << "d,e" << "x";
-    QTest::newRow("leading blanks trimmed") << "Orvane" << "V1" << "d" << "  spaced, out  ";
+    QTest::newRow("comment") << "Orvane"
+                             << "V1"
+                             << "d"
+                             << "Ride 3, wet road, 2 up";
+    QTest::newRow("all three") << "Orvane"
+                               << "V1, rev B"
+                               << "12.12.2026, 15:04"
+                               << "a,b";
+    QTest::newRow("brand with comma") << "Orvane, Inc."
+                                      << "V1"
+                                      << "d,e"
+                                      << "x";
+    QTest::newRow("leading blanks trimmed") << "Orvane"
+                                            << "V1"
+                                            << "d"
+                                            << "  spaced, out  ";
 }
 
 void TestLogFile::textsWithCommas() {

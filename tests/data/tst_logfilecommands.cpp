@@ -74,7 +74,8 @@ void TestLogFileCommands::saveThenOpen() {
     VirtualClock clock;
     QStringList captions;
     int charts = 0;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands commands(s, prompts, clock,
+                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     const QString file = path("ride.log");
     prompts.expectSaveFile(file);
     commands.mnuSaveFile_Click();
@@ -86,7 +87,8 @@ void TestLogFileCommands::saveThenOpen() {
 
     ProgramState r;
     r.shell.BaseCaption = kBase;
-    LogFileCommands opener(r, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands opener(r, prompts, clock,
+                           {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
     opener.mnuOpenFile_Click();
     QVERIFY(prompts.remaining().isEmpty());
@@ -131,8 +133,8 @@ void TestLogFileCommands::saveOverExisting_data() {
     QTest::newRow("yes replaces") << QList<int>{int(Answer::Yes)} << true;
     QTest::newRow("no asks again, then yes")
         << QList<int>{int(Answer::No), int(Answer::Yes)} << true;
-    QTest::newRow("cancel then abort") << QList<int>{int(Answer::Cancel), int(Answer::Abort)}
-                                       << false;
+    QTest::newRow("cancel then abort")
+        << QList<int>{int(Answer::Cancel), int(Answer::Abort)} << false;
 }
 
 void TestLogFileCommands::saveOverExisting() {
@@ -144,7 +146,8 @@ void TestLogFileCommands::saveOverExisting() {
     ScriptedPrompts prompts;
     VirtualClock clock;
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    LogFileCommands commands(s, prompts, clock,
+                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
     const QString box = file + "\nThis file already exists.\n\nReplace existing file?";
     for (int a : answers) {
         if (a == int(Answer::Abort)) {
@@ -170,7 +173,8 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
         if (clock.processEventsCount() == 1000) s.shell.EscapePressed = true;
     };
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    LogFileCommands commands(s, prompts, clock,
+                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
     prompts.expectSaveFile(file);
     prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
                           "File Save", Answer::Yes);
@@ -210,8 +214,10 @@ void TestLogFileCommands::openNotFound() {
     const QString missing = path("missing.log");
     prompts.expectOpenFile(missing);
     prompts.expectMessage(missing + "\nFile not found.", kStyle53, "File Open", Answer(answer));
-    if (answer == int(Answer::Retry)) prompts.expectOpenFile(good);
-    else prompts.expectError("Canceled File Open", Answer::Abort);
+    if (answer == int(Answer::Retry))
+        prompts.expectOpenFile(good);
+    else
+        prompts.expectError("Canceled File Open", Answer::Abort);
     commands.mnuOpenFile_Click();
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
     QCOMPARE(charts, charted ? 1 : 0);
@@ -251,7 +257,8 @@ void TestLogFileCommands::openCutShort_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("charted");
-    QTest::newRow("no data") << 1 << "Error - reached premature end-of-file. No data found" << false;
+    QTest::newRow("no data") << 1 << "Error - reached premature end-of-file. No data found"
+                             << false;
     QTest::newRow("rows cut")
         << 500 << "Error - reached premature end-of-file. Some data may be missing or corrupted"
         << true;
@@ -271,7 +278,8 @@ void TestLogFileCommands::openCutShort() {
     VirtualClock clock;
     int charts = 0;
     QStringList captions;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands commands(s, prompts, clock,
+                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
     prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
     commands.mnuOpenFile_Click();

@@ -16,9 +16,10 @@ void TestCliDownload::download_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("success") << QStringList{} << 0 << "Firmware ID: ZR60B TEST 1.0\n" << "";
-    QTest::newRow("empty firmware identification")
-        << QStringList{"--empty-firmware"} << 1 << "" << "Invalid firmware ID - cannot download.\n";
+    QTest::newRow("success") << QStringList{} << 0 << "Firmware ID: ZR60B TEST 1.0\n"
+                             << "";
+    QTest::newRow("empty firmware identification") << QStringList{"--empty-firmware"} << 1 << ""
+                                                   << "Invalid firmware ID - cannot download.\n";
     QTest::newRow("module lost during the read")
         << QStringList{"--disconnect-after", "100"} << 1 << "Firmware ID: ZR60B TEST 1.0\n"
         << "RS-232 timeout. Check cable and click Abort.\nFRAM download failed.\n";
@@ -45,7 +46,8 @@ void TestCliDownload::download() {
     QVERIFY(sim.waitForReadyRead(5000));
 
     QProcess cli;
-    cli.start(cliProgram, {"download", "--port", tty, "--output", output, "--comment", "Dry run, 2 up"});
+    cli.start(cliProgram,
+              {"download", "--port", tty, "--output", output, "--comment", "Dry run, 2 up"});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(QString::fromLocal8Bit(cli.readAllStandardError()), err);
