@@ -359,8 +359,9 @@ void ModuleLink::MSComm1_OnComm(int code) {
         default:
             return;  // received-character notifications and the rest need nothing
     }
-    ++m_state.link.CommErrorCount;
-    if (m_state.link.CommErrorCount > 2) closePort();
+    std::int16_t& count = m_state.link.CommErrorCount;
+    if (count < std::numeric_limits<std::int16_t>::max()) ++count;  // a noisy line must not wrap it
+    if (count > 2) closePort();
     const Answer answer =
         m_prompts.messageBox(description, Style::kRetryCancel + Style::kCritical, kCommErrorTitle);
     if (answer == Answer::Retry) {
