@@ -365,6 +365,13 @@ void TestMainWindow::unitsSelection() {
     QTEST(rig.settings.writes(), "writes");
     QVERIFY(rig.window.fraRealTimeData()->isHidden());
     QVERIFY(!rig.state.shell.RealTimeActive);
+
+    // The next start reads what was stored.
+    rig.state.shell.VSSUnits.clear();
+    rig.state.shell.PressureUnits.clear();
+    QVERIFY(rig.window.formLoad());
+    QTEST(rig.state.shell.VSSUnits, "vss");
+    QTEST(rig.state.shell.PressureUnits, "pressure");
 }
 
 void TestMainWindow::escapeSetsFlagWhereverFocusIs() {
