@@ -13,6 +13,7 @@
 
 #include "app/AboutText.h"
 #include "app/FrmMain.h"
+#include "app/FrmSplash.h"
 #include "app/FrmUnitsSelect.h"
 #include "app/HelpWindow.h"
 #include "app/SplashLoad.h"
@@ -226,7 +227,19 @@ void TestMainWindow::loadWithBadSetting() {
 }
 
 void TestMainWindow::loadWithoutBrandLine() {
+    // A branding file whose section 2 is empty: the splash leaves BrandingLines empty...
+    QTemporaryDir folder;
+    QFile cfg(folder.filePath("ZR60B_Log.cfg"));
+    QVERIFY(cfg.open(QIODevice::WriteOnly));
+    cfg.write("Orvane\nArial\n48\nbold\nNULL\n! end of section 1\n! end of section 2\n1,Code one\n");
+    cfg.close();
     Rig rig{QStringList()};
+    rig.state.shell.SplashSettings.clear();
+    FrmSplash splash(rig.state.shell, rig.prompts, folder.path());
+    QVERIFY(rig.state.shell.BrandingLines.isEmpty());
+    QCOMPARE(rig.state.shell.DiagCodeList, QStringList{"1,Code one"});
+
+    // ...and the main window's load then fails at its caption step.
     rig.prompts.expectError("Subscript out of range", Answer::Ignore);
     QVERIFY(rig.window.formLoad());
     QCOMPARE(rig.state.shell.BaseCaption, kDesign);
