@@ -157,19 +157,32 @@ int main(int argc, char** argv) {
     }
     const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
 
-    const Run precise = preciseClient(device);
-    const Run program = programLink(device);
-    std::printf("whole-memory read, 512 blocks, zr60b-sim --pace on %s\n", qPrintable(device));
+    // Two rounds, alternating, so that a busy moment of the machine hits both clients alike.
+    constexpr int kRounds = 2;
+    Run precise, program;
+    bool ok = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const Run p = preciseClient(device);
+        const Run q = programLink(device);
+        ok = ok && p.ok && q.ok;
+        precise.wall += p.wall / kRounds;
+        precise.cpu += p.cpu / kRounds;
+        program.wall += q.wall / kRounds;
+        program.cpu += q.cpu / kRounds;
+    }
+    std::printf("whole-memory read, 512 blocks, zr60b-sim --pace on %s, mean of %d rounds\n",
+                qPrintable(device), kRounds);
     std::printf("protocol floor       %7.3f s\n", kFloorS);
-    std::printf("precise client       %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor %s\n",
-                precise.wall, precise.cpu, 100 * precise.cpu / precise.wall, precise.wall / kFloorS,
-                precise.ok ? "" : "(FAILED)");
+    std::printf("precise client       %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor\n",
+                precise.wall, precise.cpu, 100 * precise.cpu / precise.wall,
+                precise.wall / kFloorS);
     std::printf(
         "program link         %7.3f s wall  %6.3f s CPU  %5.1f %% CPU  %.3f x floor  %.3f x "
-        "precise %s\n",
+        "precise\n",
         program.wall, program.cpu, 100 * program.cpu / program.wall, program.wall / kFloorS,
-        program.wall / precise.wall, program.ok ? "" : "(FAILED)");
+        program.wall / precise.wall);
+    if (!ok) std::printf("A READ FAILED: the figures are not valid\n");
     proc.terminate();
     proc.waitForFinished(3000);
-    return precise.ok && program.ok ? 0 : 1;
+    return ok ? 0 : 1;
 }

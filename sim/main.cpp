@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <stdlib.h>
 #include <termios.h>
 #include <time.h>
@@ -149,6 +152,10 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
 
+#ifdef __linux__
+    // Paced bytes are due every 179 us: the default 50 us timer slack would blur the line timing.
+    if (pace) prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
     std::multimap<qint64, quint8> outgoing;  // due time (ns) -> byte
     qint64 rxFree = 0, txFree = 0;
     bool warnedLineError = false;

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QTimer>
+#include <algorithm>
+#include <thread>
 
 #include "platform/Failure.h"
 
@@ -100,6 +102,16 @@ bool QtSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     while (m_port.bytesAvailable() < n) {
         const qint64 leftUs = deadlineUs - nowUs();
         if (leftUs <= 0) break;
+        const qint64 missing = n - m_port.bytesAvailable();
+        if (m_port.bytesAvailable() > 0 && missing > 1) {
+            // The reply has begun: the rest cannot come faster than the line carries it, so
+            // sleep through those bytes instead of waking for each one (a burst from a
+            // pseudo-terminal is already here and never gets this far).
+            const qint64 lineUs = (missing - 1) * kByteNs / 1000;
+            std::this_thread::sleep_for(std::chrono::microseconds(std::min(lineUs, leftUs)));
+            m_port.waitForReadyRead(0);
+            continue;
+        }
         // Sleeps in the system until bytes arrive or the time is up.
         if (!m_port.waitForReadyRead(static_cast<int>((leftUs + 999) / 1000)) &&
             m_port.error() != QSerialPort::NoError && m_port.error() != QSerialPort::TimeoutError)

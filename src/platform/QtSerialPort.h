@@ -15,6 +15,8 @@ class QtSerialPort : public SerialPort {
 public:
     static constexpr qint32 kBaudRate = 56000;
     static constexpr qint64 kInputBufferSize = 256;
+    // One byte at 56000 baud, 8N1: ten bit times.
+    static constexpr qint64 kByteNs = 10'000'000'000 / kBaudRate;
 
     QtSerialPort();
 
