@@ -99,14 +99,15 @@ int QtSerialPort::bytesWaiting() {
 bool QtSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     if (!m_port.isOpen()) return false;
     m_port.clearError();
+    const qint64 before = m_port.bytesAvailable();
     while (m_port.bytesAvailable() < n) {
         const qint64 leftUs = deadlineUs - nowUs();
         if (leftUs <= 0) break;
         const qint64 missing = n - m_port.bytesAvailable();
-        if (m_port.bytesAvailable() > 0 && missing > 1) {
-            // The reply has begun: the rest cannot come faster than the line carries it, so
-            // sleep through those bytes instead of waking for each one (a burst from a
-            // pseudo-terminal is already here and never gets this far).
+        if (m_port.bytesAvailable() > before && missing > 1) {
+            // The reply is trickling in at line speed: the rest cannot come faster than the line
+            // carries it, so sleep through those bytes instead of waking for each one. (A burst,
+            // as from a pseudo-terminal, is complete at the first wake and never gets here.)
             const qint64 lineUs = (missing - 1) * kByteNs / 1000;
             std::this_thread::sleep_for(std::chrono::microseconds(std::min(lineUs, leftUs)));
             m_port.waitForReadyRead(0);
