@@ -21,6 +21,8 @@ class TestSimLink : public QObject {
 private slots:
     void overPseudoTerminal_data();
     void overPseudoTerminal();
+    void faultSwitches_data();
+    void faultSwitches();
     void simulatorGoesAway();
 };
 
@@ -96,6 +98,53 @@ void TestSimLink::overPseudoTerminal() {
     proc.terminate();
     QVERIFY(proc.waitForFinished(5000));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("ttyZR60B"))));
+}
+
+void TestSimLink::faultSwitches_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QList<bool>>("linked");   // LinkOK after each of two address commands
+    QTest::addColumn<QList<bool>>("timeout");  // whether each ended in the timeout prompt
+    QTest::newRow("wrong acknowledge")
+        << "--wrong-ack=0x14:0:1" << QList<bool>{false, true} << QList<bool>{false, false};
+    QTest::newRow("short reply") << "--short-reply=0x14:0:1" << QList<bool>{false, true}
+                                 << QList<bool>{true, false};
+    QTest::newRow("late byte") << "--late-byte=0x14:0:1" << QList<bool>{false, true}
+                               << QList<bool>{true, false};
+    QTest::newRow("silent after one")
+        << "--silent=0x14:1" << QList<bool>{true, false} << QList<bool>{false, true};
+}
+
+// The simulator's fault switches reach the program over the pseudo-terminal, and a fault spoils
+// only its own exchange.
+void TestSimLink::faultSwitches() {
+    QFETCH(QString, fault);
+    QFETCH(QList<bool>, linked);
+    QFETCH(QList<bool>, timeout);
+    const QString sim = simulatorPath();
+    if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
+    QProcess proc;
+    proc.start(sim, {fault});
+    QVERIFY(proc.waitForStarted());
+    QVERIFY(proc.waitForReadyRead(5000));
+    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
+    ProgramState state;
+    QtSerialPort port;
+    QtClock clock;
+    ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    PortBinding::bind(settings, 1, pty);
+    ModuleLink link(state, port, clock, prompts, settings);
+    for (int i = 0; i < 2; ++i) {
+        if (timeout[i])
+            prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
+                                Answer::Abort);
+        link.SetAddress(100);
+        QCOMPARE(state.link.LinkOK, linked[i]);
+        QCOMPARE(port.isOpen(), !timeout[i]);
+        QVERIFY(prompts.remaining().isEmpty());
+    }
+    proc.terminate();
+    QVERIFY(proc.waitForFinished(5000));
 }
 
 // The line vanishing under an open port (an unplugged adapter) ends in a clear message and a
