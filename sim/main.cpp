@@ -7,6 +7,7 @@
 #include <sys/prctl.h>
 #endif
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -137,7 +138,16 @@ int main(int argc, char** argv) {
 
     if (!linkPath.isEmpty()) {
         const QByteArray l = QFile::encodeName(linkPath);
-        unlink(l.constData());
+        // A link left by an earlier run is replaced; anything else at that path is kept.
+        struct stat st {};
+        if (lstat(l.constData(), &st) == 0) {
+            if (!S_ISLNK(st.st_mode)) {
+                std::fprintf(stderr, "zr60b-sim: %s exists and is not a symbolic link\n",
+                             l.constData());
+                return 2;
+            }
+            unlink(l.constData());
+        }
         if (symlink(slavePath.constData(), l.constData()) != 0) {
             std::perror("zr60b-sim: --link");
             return 1;
@@ -201,7 +211,13 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (!linkPath.isEmpty()) unlink(QFile::encodeName(linkPath).constData());
+    if (!linkPath.isEmpty()) {
+        // Only our own link goes: another run may have taken the path meanwhile.
+        char target[4096] = {};
+        const QByteArray l = QFile::encodeName(linkPath);
+        if (readlink(l.constData(), target, sizeof target - 1) > 0 && slavePath == target)
+            unlink(l.constData());
+    }
     close(slave);
     close(master);
     return 0;
