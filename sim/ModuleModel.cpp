@@ -102,7 +102,7 @@ QByteArray ModuleModel::payload() {
             put(readAndAdvance());
             break;
         case kCmdWriteByte:
-            m_memory[m_address] = arg(1);
+            if (!(m_current && m_current->kind == FaultKind::WriteLost)) m_memory[m_address] = arg(1);
             m_address = (m_address + 1) & kAddressMask;
             put(kAck);
             break;
@@ -186,6 +186,7 @@ void ModuleModel::applyFault(std::vector<Emission>& out, bool hasAck) const {
             break;
         case FaultKind::Silence:
         case FaultKind::EmptyFirmware:
+        case FaultKind::WriteLost:
             break;
     }
 }

@@ -47,6 +47,7 @@ enum class FaultKind {
     LateByte,       // the last reply byte comes 1.5 s late
     LineError,      // a line error event follows the reply
     EmptyFirmware,  // the identification is the echo and the carriage return only
+    WriteLost,      // a byte write is acknowledged but the memory keeps its old value
 };
 
 // A fault hits the commands with byte `command` (-1: every command), skipping the first `after`
