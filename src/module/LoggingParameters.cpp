@@ -1,0 +1,141 @@
+#include "module/LoggingParameters.h"
+
+#include <optional>
+
+#include "data/DataBuffer.h"
+#include "data/LogDecoding.h"
+#include "data/LogNumberText.h"
+#include "module/IntervalCodec.h"
+#include "platform/Procedure.h"
+
+namespace zr60b {
+
+namespace {
+const QString kDataLogIntervalKey = QStringLiteral("DataLogInterval");
+}  // namespace
+
+LoggingParameters::LoggingParameters(ProgramState& state, Prompts& prompts,
+                                     SettingsStore& settings, ModuleLink* link,
+                                     std::function<void()> showCaptionBase)
+    : m_state(state),
+      m_prompts(prompts),
+      m_settings(settings),
+      m_link(link),
+      m_showCaptionBase(std::move(showCaptionBase)) {}
+
+void LoggingParameters::setText(const QString& text) {
+    m_text = text;
+    m_pending = true;
+}
+
+void LoggingParameters::mnuEditZR60BParams_Click() {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
+        s([&] { ClearFRAMBuffer(m_state.data); });
+        s([&] { ClearDataBuffer(m_state); });
+        s([&] {
+            if (m_showCaptionBase) m_showCaptionBase();
+        });
+        s([&] {
+            m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
+            m_pending = false;
+        });
+        s([&] { m_visible = true; });
+    });
+}
+
+void LoggingParameters::txtDataLogInterval_Validate() {
+    // Cleared first: the message box below takes the focus, which must not validate again.
+    m_pending = false;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        double x = 0;
+        s([&] { x = leadingNumber(m_text); });
+        if (!(x >= IntervalCodec::kMinSeconds)) {  // also catches a number too large to read
+            s([&] { message(kTooSmallMessage, kValidationTitle); });
+            x = IntervalCodec::kMinSeconds;
+        }
+        if (x > IntervalCodec::kMaxSeconds) {
+            s([&] { message(kTooLargeMessage, kValidationTitle); });
+            x = IntervalCodec::kMaxSeconds;
+        }
+        s([&] {
+            const auto code = static_cast<int>(IntervalCodec::codeFor(x));
+            m_state.shell.LogInterval = IntervalCodec::intervalFor(code);
+        });
+        s([&] { m_text = IntervalCodec::displayText(m_state.shell.LogInterval); });
+    });
+}
+
+void LoggingParameters::settle() {
+    if (m_pending || !IntervalCodec::inEditorRange(m_state.shell.LogInterval))
+        txtDataLogInterval_Validate();
+}
+
+void LoggingParameters::keepInterval() {
+    m_settings.write(QString::fromLatin1(SettingsStore::kProperties), kDataLogIntervalKey,
+                     formatSingle(m_state.shell.LogInterval));
+    m_state.data.ModuleImage[kIntervalOffset] = IntervalCodec::imageByte(m_state.shell.LogInterval);
+}
+
+void LoggingParameters::message(const QString& text, const QString& title) {
+    m_prompts.messageBox(text, Style::kOk + Style::kExclamation, title);
+}
+
+void LoggingParameters::cmdZR60BParamsOK_Click() {
+    settle();
+    // A failure here must not leave the window's event handler: the shared prompt reports it.
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { keepInterval(); });
+        s([&] { m_visible = false; });
+    });
+}
+
+void LoggingParameters::cmdZR60BParamsUpload_Click() {
+    settle();
+    // One operation owns the link: no other command may come between the write and the check.
+    std::optional<ModuleLink::Guard> guard;
+    if (m_link) {
+        guard.emplace(*m_link);
+        if (!guard->owned()) return;
+    }
+    const bool& linkOk = m_state.link.LinkOK;
+    std::uint8_t& code = m_state.data.ModuleImage[kIntervalOffset];
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        // Saved and set before the link is tried; they stay whatever follows.
+        s([&] { keepInterval(); });
+        if (!m_link) return;
+        ModuleLink& link = *m_link;
+        bool linked = false;
+        s([&] { linked = link.establishLink(kUploadTitle, kNoLinkMessage); });
+        if (!linked) return;
+        s([&] { link.ReadFirmwareID(); });
+        if (!linkOk) {
+            s([&] { link.closePort(); });
+            s([&] { message(kFirmwareFailedMessage, kUploadTitle); });
+            return;
+        }
+        if (m_state.data.FirmwareID.isEmpty()) {
+            s([&] { link.closePort(); });
+            s([&] { message(kInvalidFirmwareMessage, kUploadTitle); });
+            return;
+        }
+        s([&] { message(QStringLiteral("Firmware ID: ") + m_state.data.FirmwareID, kUploadTitle); });
+        const auto programmingFailed = [&] {
+            s([&] { link.closePort(); });
+            s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
+        };
+        s([&] { link.SetAddress(kIntervalOffset); });
+        if (!linkOk) return programmingFailed();
+        s([&] { link.WriteFRAM(code); });
+        if (!linkOk) return programmingFailed();
+        s([&] { link.SetAddress(kIntervalOffset); });
+        if (!linkOk) return programmingFailed();
+        // A failed read is reported inside ReadFRAM and gives 0, which no interval code is.
+        std::uint8_t readBack = 0;
+        s([&] { readBack = link.ReadFRAM(); });
+        s([&] { link.closePort(); });
+        s([&] { message(readBack == code ? kCompletedMessage : kVerificationFailedMessage, kUploadTitle); });
+    });
+}
+
+}  // namespace zr60b

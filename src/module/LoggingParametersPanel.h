@@ -1,0 +1,46 @@
+// The contents of the frame fraZR60BParams: the interval text box with its legend and the OK
+// and Upload buttons, a thin view over LoggingParameters. The panel shows and hides its frame.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "module/LoggingParameters.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zr60b {
+
+class LoggingParametersPanel : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kLegend = QStringLiteral("Data Logging Interval (0.1-1.0 sec)");
+
+    // `frame` is the frame the panel sits in; `showCaptionBase` restores the window's caption.
+    LoggingParametersPanel(ProgramState& state, Prompts& prompts, SettingsStore& settings,
+                           ModuleLink* link, std::function<void()> showCaptionBase,
+                           QWidget* frame);
+
+    LoggingParameters& logic() { return m_logic; }
+    QLineEdit* txtDataLogInterval() const { return m_text; }
+
+public slots:
+    void mnuEditZR60BParams_Click();
+    void cmdZR60BParamsOK_Click();
+    void cmdZR60BParamsUpload_Click();
+
+private:
+    void txtDataLogInterval_Validate();
+    void refresh();
+
+    LoggingParameters m_logic;
+    QWidget* m_frame;
+    QLabel* m_legend = nullptr;
+    QLineEdit* m_text = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_upload = nullptr;
+};
+
+}  // namespace zr60b
