@@ -1,0 +1,75 @@
+#include "realtime/LiveValues.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/Failure.h"
+
+namespace zr60b {
+
+namespace {
+constexpr double kMapSpanVolts = 5.0;
+constexpr double kByteFullScale = 255.0;
+constexpr double kMapSensorOffset = 0.5759;
+constexpr double kMapVoltsPerInHg = 0.1793;
+constexpr int kBatteryFullScaleVolts = 18;
+constexpr double kRpmPerCount = 31.25;
+constexpr double kDegreesPerCount = 0.176;
+constexpr int kCodeShift = 256;
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The number an entry's code part starts with (leading blanks skipped), 0 when it has none.
+double leadingNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+}  // namespace
+
+float LiveValues::mapInHg(quint8 b) {
+    // Left to right in double precision, kept as a single.
+    return static_cast<float>((b * kMapSpanVolts / kByteFullScale + kMapSensorOffset) /
+                              kMapVoltsPerInHg);
+}
+
+float LiveValues::batteryVolts(quint8 b) {
+    return static_cast<float>(b * kBatteryFullScaleVolts / kByteFullScale);
+}
+
+float LiveValues::engineSpeed(quint8 b) { return static_cast<float>(b * kRpmPerCount); }
+
+float LiveValues::vehicleSpeedKph(quint8 b) { return static_cast<float>(b); }
+
+float LiveValues::sparkAdvance(quint8 b) { return static_cast<float>(b * kDegreesPerCount); }
+
+float LiveValues::diagnosticsWord(quint8 status, quint8 code) {
+    return static_cast<float>(code * kCodeShift + status);
+}
+
+QString LiveValues::statusText(int flags) {
+    if (flags & kStatusEngineOff) return QStringLiteral("Engine Off");
+    QString text = QStringLiteral("Engine Running") + kLineBreak;
+    if (!(flags & kStatusCylinderId)) text += QStringLiteral("No Cyl ID") + kLineBreak;
+    if (flags & kStatusBankAngle) text += QStringLiteral("Bank Angle Error");
+    return text;
+}
+
+std::optional<QString> LiveValues::diagCodeText(const QStringList& diagCodeList, int code) {
+    for (const QString& entry : diagCodeList) {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            throw Failure(Failure::kInvalidArgument, QStringLiteral("frmMain"),
+                          QStringLiteral("Invalid procedure call or argument"));
+        if (std::llround(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
+    }
+    return std::nullopt;
+}
+
+QString LiveValues::wholeNumber(double value) {
+    // Halves round away from zero, as the number formats do.
+    return QString::number(std::llround(value));
+}
+
+}  // namespace zr60b

@@ -1,0 +1,50 @@
+// What the live poll writes to the frame fraRealTimeData: needles, the dials' display mode and
+// caption, the scales set when the display opens, the two labels, and the frame's visibility.
+// The poll never reads anything back; the panel implements it, tests record it.
+#pragma once
+
+#include <QString>
+
+namespace zr60b {
+
+enum class LiveGauge { Tach, Speedometer, Map, Coil1Adv, Coil2Adv, BatVolts };
+
+// Display modes of the dials: the caption names the unit, or reads out the value.
+namespace DialMode {
+constexpr int kUnitsCaption = 1;
+constexpr int kValueCaption = 3;
+}  // namespace DialMode
+
+struct SpeedometerScale {
+    double zoneMark = 0;
+    double maximum = 0;
+    double majorDivision = 0;
+};
+
+struct LinearScale {
+    double minimum = 0;
+    double maximum = 0;
+    double bandFrom = 0;
+    double bandTo = 0;
+    double firstLabel = 0;
+    double lastLabel = 0;
+    double labelStep = 0;
+};
+
+class RealTimeView {
+public:
+    virtual ~RealTimeView() = default;
+    virtual void setFrameVisible(bool visible) = 0;
+    virtual void setNeedle(LiveGauge gauge, double value) = 0;
+    // Dials only (gauTach, gauSpeedometer).
+    virtual void setDisplayMode(LiveGauge gauge, int mode) = 0;
+    virtual void setCaption(LiveGauge gauge, const QString& caption) = 0;
+    virtual void setSpeedometerScale(const SpeedometerScale& scale) = 0;
+    // gauMAP: its three secondary settings go to 0, then the scale is set.
+    virtual void clearMapSecondarySettings() = 0;
+    virtual void setMapScale(const LinearScale& scale) = 0;
+    virtual void setDiagCodeText(const QString& text) = 0;
+    virtual void setStatusText(const QString& text) = 0;
+};
+
+}  // namespace zr60b
