@@ -1,0 +1,155 @@
+#include "stats/StatisticsReports.h"
+
+#include "chart/NumberFormat.h"
+#include "data/RpmBands.h"
+#include "platform/ChartView.h"
+#include "platform/Printer.h"
+#include "platform/Procedure.h"
+#include "state/ProgramState.h"
+#include "stats/StatisticsText.h"
+#include "stats/StatisticsWindowLogic.h"
+
+namespace zr60b {
+
+using namespace StatisticsReport;
+
+namespace {
+int nearestPixel(double value) {
+    return int(roundHalfEven(value));
+}
+
+// The statements both reports share, each a step of the caller's procedure.
+class ReportWriter {
+public:
+    ReportWriter(Steps& steps, Printer& printer) : m_s(steps), m_printer(printer) {}
+
+    void line(std::vector<PrintItem> items) {
+        m_s([&] { m_printer.printLine(items); });
+    }
+    void empty() { line({}); }
+    void pair(const QString& label, const QString& value, int valueColumn = kValueColumn) {
+        line({{kLabelColumn, label}, {valueColumn, value}});
+    }
+
+    void comment(Prompts& prompts, ShellState& shell) {
+        m_s([&] {
+            shell.LogComment =
+                prompts
+                    .inputBox(
+                        QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
+                        QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
+                    .value_or(QString());
+        });
+    }
+    void font() {
+        m_s([&] { m_printer.setFontName(QLatin1String(kFontName)); });
+        m_s([&] { m_printer.setFontSize(kFontPoints); });
+    }
+    void heading(const ShellState& shell) {
+        m_s([&] {
+            m_printer.printLine(
+                {{kLabelColumn, brandName(shell) + QStringLiteral(" ZR60B Module Data")}});
+        });
+    }
+    void downloadedCommentFirmware(const ShellState& shell, const LogData& data) {
+        pair(QStringLiteral("Downloaded:"), data.DownloadDate);
+        if (!shell.LogComment.isEmpty()) pair(QStringLiteral("Comment:"), shell.LogComment);
+        pair(QStringLiteral("Firmware ID:"), data.FirmwareID);
+    }
+    void totalAndStarts(const LogData& data) {
+        pair(QStringLiteral("Total Hours:"), formatNumber(data.StatTotalHours, kTotalHoursFormat));
+        pair(QStringLiteral("Engine Starts:"),
+             formatNumber(data.StatEngStarts, kEngStartsFormat));
+    }
+    void speedAndLimit(const LogData& data) {
+        pair(QStringLiteral("Maximum Engine RPM:"), formatNumber(data.StatMaxRPM, kMaxRpmFormat),
+             kSpeedValueColumn);
+        pair(QStringLiteral("Seconds at RPM Limit:"),
+             formatNumber(data.StatLimitSecs, kLimitSecsFormat), kSpeedValueColumn);
+    }
+    void bandTable(const LogData& data) {
+        pair(QStringLiteral("RPM Band"), QStringLiteral("Elapsed Time (Hours)"));
+        for (int k = 0; k < kRpmBands; ++k)
+            pair(rpmBandLabels()[std::size_t(k)],
+                 formatNumber(data.StatRPMBandHours[std::size_t(k)], kBandHoursFormat));
+    }
+    void endDoc() {
+        m_s([&] { m_printer.endDoc(); });
+    }
+
+private:
+    Steps& m_s;
+    Printer& m_printer;
+};
+}  // namespace
+
+QRect histogramPrintRect(double pageWidthTwips, double pageHeightTwips, double twipsPerPixelX,
+                         double twipsPerPixelY) {
+    return QRect(kChartLeftPixels, nearestPixel(kChartTopTwips / twipsPerPixelY),
+                 nearestPixel((pageWidthTwips - kChartWidthMarginTwips) / twipsPerPixelX),
+                 nearestPixel((pageHeightTwips - kChartHeightMarginTwips) / twipsPerPixelY));
+}
+
+bool printStatisticsReport(Prompts& prompts, Printer& printer, ShellState& shell,
+                           const LogData& data) {
+    return runProcedure(prompts, {}, [&](Steps& s) {
+        ReportWriter w(s, printer);
+        w.comment(prompts, shell);
+        w.font();
+        s([&] { printer.setCurrentY(kStatisticsTopTwips); });
+        w.heading(shell);
+        w.empty();
+        w.downloadedCommentFirmware(shell, data);
+        w.empty();
+        w.line({{kLabelColumn, QStringLiteral("Summary Data")}});
+        w.empty();
+        w.totalAndStarts(data);
+        w.empty();
+        w.speedAndLimit(data);
+        w.empty();
+        w.empty();
+        w.line({{kLabelColumn, QStringLiteral("Elapsed Time in RPM Bands")}});
+        w.empty();
+        w.bandTable(data);
+        w.endDoc();
+    });
+}
+
+bool printHistogramReport(Prompts& prompts, Printer& printer, ChartView& chart, ShellState& shell,
+                          const LogData& data) {
+    return runProcedure(prompts, {}, [&](Steps& s) {
+        ReportWriter w(s, printer);
+        w.comment(prompts, shell);
+        w.font();
+        s([&] { printer.setPageSetting(PageSetting::kPortrait); });
+        QRect rect;
+        s([&] {
+            rect = histogramPrintRect(printer.pageWidthTwips(), printer.pageHeightTwips(),
+                                      printer.twipsPerPixelX(), printer.twipsPerPixelY());
+        });
+        s([&] { printer.setCurrentY(kHistogramTopTwips); });
+        w.heading(shell);
+        w.downloadedCommentFirmware(shell, data);
+        w.empty();
+        // What this line should carry is not settled yet; it leaves room for the user's notes.
+        w.pair(QStringLiteral("User Data:"), QString());
+        w.empty();
+        w.line({{kLabelColumn, QStringLiteral("Summary Data")}});
+        w.empty();
+        w.totalAndStarts(data);
+        w.speedAndLimit(data);
+        w.empty();
+        s([&] { printer.setFontSize(kTitlePoints); });
+        w.line({{kValueColumn, QStringLiteral("ELAPSED TIME IN RPM BANDS")}});
+        s([&] { printer.setFontSize(kFontPoints); });
+        s([&] {
+            chart.drawTo(printer.deviceContext(), kChartFormatCode, kChartScalingCode, rect);
+        });
+        s([&] { printer.setCurrentY(kBandTableTwips); });
+        w.empty();
+        w.bandTable(data);
+        w.endDoc();
+    });
+}
+
+}  // namespace zr60b

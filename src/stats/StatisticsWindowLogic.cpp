@@ -1,0 +1,124 @@
+#include "stats/StatisticsWindowLogic.h"
+
+#include <cmath>
+
+#include "chart/NumberFormat.h"
+#include "platform/Procedure.h"
+#include "stats/StatisticsReports.h"
+#include "stats/StatisticsText.h"
+
+namespace zr60b {
+
+namespace {
+const QString kHeadings[2][StatisticsWindowLogic::kGridCols] = {
+    {QStringLiteral("RPM Band"), QStringLiteral("    Idle"), QStringLiteral("1000-1499"),
+     QStringLiteral("1500-1999"), QStringLiteral("2000-2499"), QStringLiteral("2500-2999"),
+     QStringLiteral("3000-3499"), QStringLiteral("3500-3999")},
+    {QStringLiteral("RPM Band"), QStringLiteral("4000-4499"), QStringLiteral("4500-4999"),
+     QStringLiteral("5000-5499"), QStringLiteral("5500-5999"), QStringLiteral("6000-6499"),
+     QStringLiteral("6500-6999"), QString()},
+};
+const QString kValueHeading = QStringLiteral("Hours");
+constexpr int kValueRow = 1;
+}  // namespace
+
+QString StatisticsWindowLogic::designCaption() {
+    return QStringLiteral("ZR60B Data Logging Program - Operating Statistics");
+}
+
+const QString& brandName(const ShellState& shell) {
+    if (shell.BrandingLines.isEmpty())
+        throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
+                      QStringLiteral("Subscript out of range"));
+    return shell.BrandingLines.first();
+}
+
+bool anyBandHours(const LogData& data) {
+    for (float hours : data.StatRPMBandHours)
+        if (hours > 0) return true;
+    return false;
+}
+
+StatisticsWindowLogic::StatisticsWindowLogic(ShellState& shell, const LogData& data,
+                                             Prompts& prompts, Printer& printer)
+    : m_shell(shell),
+      m_data(data),
+      m_prompts(prompts),
+      m_printer(printer),
+      m_caption(designCaption()) {}
+
+void StatisticsWindowLogic::load(int gridWidth) {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] {
+            m_keyPreview = true;
+            m_shell.EscapePressed = false;
+        });
+        s([&] {
+            m_hoursLow.setCols(kGridCols);
+            m_hoursHigh.setCols(kGridCols);
+            const int width = int(std::nearbyint(double(gridWidth) / kGridCols));
+            for (int col = 0; col < kGridCols; ++col) {
+                m_hoursLow.setColWidth(col, width);
+                m_hoursHigh.setColWidth(col, width);
+            }
+        });
+        s([&] {
+            const std::array<StatisticsGrid*, 2> grids{&m_hoursLow, &m_hoursHigh};
+            for (std::size_t g = 0; g < grids.size(); ++g) {
+                for (int col = 0; col < kGridCols; ++col)
+                    grids[g]->setTextArray(col, kHeadings[g][col]);
+                grids[g]->setTextArray(kValueRow * kGridCols, kValueHeading);
+                for (int col = 1; col < kGridCols; ++col)
+                    grids[g]->setTextArray(kValueRow * kGridCols + col, QString());
+            }
+        });
+        s([&] { m_caption = brandName(m_shell) + QLatin1Char(' ') + designCaption(); });
+        s([&] { m_labels.lblFirmwareIDData = m_data.FirmwareID; });
+        s([&] {
+            for (int k = 0; k < kRpmBands; ++k) {
+                StatisticsGrid& grid = k < kLowGridBands ? m_hoursLow : m_hoursHigh;
+                const int col = k < kLowGridBands ? k + 1 : k - (kLowGridBands - 1);
+                grid.setTextArray(kValueRow * kGridCols + col,
+                                  formatNumber(m_data.StatRPMBandHours[std::size_t(k)],
+                                               kBandHoursFormat));
+            }
+        });
+        s([&] { m_labels.lblTotalHrsData = formatNumber(m_data.StatTotalHours, kTotalHoursFormat); });
+        s([&] { m_labels.lblLimitSecsData = formatNumber(m_data.StatLimitSecs, kLimitSecsFormat); });
+        s([&] { m_labels.lblMaxRPMData = formatNumber(m_data.StatMaxRPM, kMaxRpmFormat); });
+        s([&] { m_labels.lblEngStartsData = formatNumber(m_data.StatEngStarts, kEngStartsFormat); });
+        QString list;
+        for (const QString& entry : m_shell.DiagCodeList) {
+            s([&] {
+                if (const auto line = histDiagCodeLine(entry, m_data.HistDiagCodes))
+                    list += *line + QLatin1Char('\n');
+            });
+        }
+        s([&] { m_labels.txtHistDiagCodes = list; });
+    });
+}
+
+void StatisticsWindowLogic::keyPress(int charCode) {
+    if (m_keyPreview && charCode == kEscape) m_shell.EscapePressed = true;
+}
+
+void StatisticsWindowLogic::histogram() {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        bool any = false;
+        s([&] {
+            any = anyBandHours(m_data);
+            if (any && openHistogram) openHistogram();
+        });
+        if (any) return;
+        s([&] {
+            m_prompts.messageBox(QStringLiteral("No valid data - all values are zero."),
+                                 Style::kExclamation, QStringLiteral("Chart RPM"));
+        });
+    });
+}
+
+void StatisticsWindowLogic::print() {
+    printStatisticsReport(m_prompts, m_printer, m_shell, m_data);
+}
+
+}  // namespace zr60b
