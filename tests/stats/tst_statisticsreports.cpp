@@ -1,0 +1,206 @@
+// The statistics report and the histogram report as the printer receives them.
+#include <QtTest>
+
+#include "StatsFixture.h"
+#include "platform/Failure.h"
+#include "stats/StatisticsReports.h"
+
+using namespace zr60b;
+using namespace zr60b::test;
+
+namespace {
+const QString kPrompt = QStringLiteral("Enter or edit comment. Cancel will erase any comment.");
+const QString kTitle = QStringLiteral("Optional Information Entry/Edit");
+
+QStringList bandLines(const QStringList& hours) {
+    const QStringList bands{"Idle",      "1000-1499", "1500-1999", "2000-2499", "2500-2999",
+                            "3000-3499", "3500-3999", "4000-4499", "4500-4999", "5000-5499",
+                            "5500-5999", "6000-6499", "6500-6999"};
+    QStringList lines{"10:RPM Band | 30:Elapsed Time (Hours)"};
+    for (int k = 0; k < 13; ++k) lines << QStringLiteral("10:%1 | 30:%2").arg(bands[k], hours[k]);
+    return lines;
+}
+
+const QStringList kRideHours{"17.24", "8.57", "13.61", "21.53", "24.98", "20.04", "12.30",
+                             "5.96",  "2.89", "1.40",  "0.65",  "0.26",  "0.08"};
+const QStringList kZeroHours(13, QStringLiteral("0.00"));
+
+QStringList summary(bool zero, bool histogram) {
+    QStringList lines{zero ? "10:Total Hours: | 30:0.00" : "10:Total Hours: | 30:129.51",
+                      zero ? "10:Engine Starts: | 30:0" : "10:Engine Starts: | 30:1432"};
+    if (!histogram) lines << "";
+    lines << (zero ? "10:Maximum Engine RPM: | 35:0" : "10:Maximum Engine RPM: | 35:6812")
+          << (zero ? "10:Seconds at RPM Limit: | 35:0.00" : "10:Seconds at RPM Limit: | 35:34.06");
+    return lines;
+}
+
+QStringList statisticsPage(const QString& comment, bool zero) {
+    QStringList lines{"10:Orvane ZR60B Module Data", "",
+                      zero ? "10:Downloaded: | 30:" : "10:Downloaded: | 30:12/12/2026 14:30:05"};
+    if (!comment.isEmpty()) lines << "10:Comment: | 30:" + comment;
+    lines << (zero ? "10:Firmware ID: | 30:" : "10:Firmware ID: | 30:ZR60B V2.14") << ""
+          << "10:Summary Data"
+          << "";
+    lines << summary(zero, false) << "" << "" << "10:Elapsed Time in RPM Bands" << "";
+    return lines + bandLines(zero ? kZeroHours : kRideHours);
+}
+
+QStringList histogramPage(const QString& comment, bool zero) {
+    QStringList lines{"10:Orvane ZR60B Module Data",
+                      zero ? "10:Downloaded: | 30:" : "10:Downloaded: | 30:12/12/2026 14:30:05"};
+    if (!comment.isEmpty()) lines << "10:Comment: | 30:" + comment;
+    lines << (zero ? "10:Firmware ID: | 30:" : "10:Firmware ID: | 30:ZR60B V2.14") << ""
+          << "10:User Data: | 30:" << "" << "10:Summary Data" << "";
+    lines << summary(zero, true) << "" << "30:ELAPSED TIME IN RPM BANDS" << "";
+    return lines + bandLines(zero ? kZeroHours : kRideHours);
+}
+
+// A printer that fails at its n-th line.
+struct FaultyPrinter : RecordingPrinter {
+    int failAt = 3;
+    void printLine(const std::vector<PrintItem>& items) override {
+        if (int(lines.size()) + 1 == failAt)
+            throw Failure(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+        RecordingPrinter::printLine(items);
+    }
+};
+}  // namespace
+
+class TestStatisticsReports : public QObject {
+    Q_OBJECT
+private slots:
+    void pages_data();
+    void pages();
+    void statisticsPageLayout();
+    void histogramPageLayout();
+    void rectangle_data();
+    void rectangle();
+    void printerFaultKeepsTheComment_data();
+    void printerFaultKeepsTheComment();
+};
+
+void TestStatisticsReports::pages_data() {
+    QTest::addColumn<bool>("histogram");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("zero");
+    for (bool histogram : {false, true}) {
+        const char* report = histogram ? "histogram" : "statistics";
+        QTest::addRow("%s: comment kept", report) << histogram << "Dyno run 3" << false
+                                                  << "Dyno run 3" << false;
+        QTest::addRow("%s: comment entered", report) << histogram << "" << false
+                                                     << "after cam swap" << false;
+        QTest::addRow("%s: cancel erases the comment", report)
+            << histogram << "Dyno run 3" << true << "" << false;
+        QTest::addRow("%s: statistics all zero", report) << histogram << "" << false << "" << true;
+    }
+}
+
+void TestStatisticsReports::pages() {
+    QFETCH(bool, histogram);
+    QFETCH(QString, comment);
+    QFETCH(bool, cancel);
+    QFETCH(QString, reply);
+    QFETCH(bool, zero);
+    StatsRig rig;
+    if (!zero) loadSimulatorRide(rig.shell, rig.data);
+    rig.shell.LogComment = comment;
+    rig.prompts.expectInput(kPrompt, kTitle, comment,
+                            cancel ? std::nullopt : std::optional<QString>(reply));
+    const bool finished =
+        histogram ? printHistogramReport(rig.prompts, rig.printer, rig.chart, rig.shell, rig.data)
+                  : printStatisticsReport(rig.prompts, rig.printer, rig.shell, rig.data);
+    QVERIFY(finished);
+    QVERIFY(rig.prompts.remaining().isEmpty());
+    QCOMPARE(rig.shell.LogComment, reply);
+    QCOMPARE(rig.printedLines(), histogram ? histogramPage(reply, zero) : statisticsPage(reply, zero));
+    QCOMPARE(rig.printer.documentsEnded, 1);
+}
+
+void TestStatisticsReports::statisticsPageLayout() {
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    rig.printer.pageSetting = PageSetting::kLandscape;  // as the chart printout left it
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral(""));
+    rig.window.print();
+    QCOMPARE(rig.printer.lines.front().y, 2000.0);
+    for (const RecordingPrinter::Line& line : rig.printer.lines) {
+        QCOMPARE(line.fontName, QStringLiteral("Arial"));
+        QCOMPARE(line.fontSize, 12.0);
+    }
+    QCOMPARE(rig.printer.pageSetting, PageSetting::kLandscape);
+    QVERIFY(rig.chart.drawings.empty());
+}
+
+void TestStatisticsReports::histogramPageLayout() {
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    rig.printer.pageSetting = PageSetting::kLandscape;
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral(""));
+    rig.histogram.print();
+    QCOMPARE(rig.printer.pageSetting, PageSetting::kPortrait);
+    const auto& lines = rig.printer.lines;
+    QCOMPARE(lines.front().y, 500.0);
+    const auto title = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+        return !line.items.empty() && line.items[0].text == "ELAPSED TIME IN RPM BANDS";
+    });
+    QVERIFY(title != lines.end());
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        QCOMPARE(it->fontName, QStringLiteral("Arial"));
+        QCOMPARE(it->fontSize, it == title ? 14.0 : 12.0);
+    }
+    // The band table starts at 10000 twips with an empty line, after the chart.
+    const auto table = title + 1;
+    QCOMPARE(table->y, 10000.0);
+    QVERIFY(table->items.empty());
+    QCOMPARE(rig.chart.drawings.size(), std::size_t(1));
+    const FakeChartView::Drawing& drawing = rig.chart.drawings.front();
+    QCOMPARE(drawing.format, 2);
+    QCOMPARE(drawing.scaling, 3);
+    QCOMPARE(drawing.rect, QRect(300, 1667, 5883, 1050));
+    QCOMPARE(drawing.deviceContext, rig.printer.deviceContext());
+}
+
+void TestStatisticsReports::rectangle_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("letter portrait, 600 dpi") << 12240.0 << 15840.0 << 2.4 << QRect(300, 1667, 4683, 2850);
+    QTest::newRow("letter portrait, screen") << 12240.0 << 15840.0 << 15.0 << QRect(300, 267, 749, 456);
+    QTest::newRow("A4 portrait, 300 dpi") << 11906.0 << 16838.0 << 4.8 << QRect(300, 833, 2272, 1633);
+}
+
+void TestStatisticsReports::rectangle() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QRect, rect);
+    QCOMPARE(histogramPrintRect(width, height, twipsPerPixel, twipsPerPixel), rect);
+}
+
+void TestStatisticsReports::printerFaultKeepsTheComment_data() {
+    QTest::addColumn<bool>("histogram");
+    QTest::newRow("statistics report") << false;
+    QTest::newRow("histogram report") << true;
+}
+
+void TestStatisticsReports::printerFaultKeepsTheComment() {
+    QFETCH(bool, histogram);
+    StatsRig rig;
+    FaultyPrinter printer;
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral("track day"));
+    rig.prompts.expectError(QStringLiteral("Printer error"), Answer::Abort);
+    const bool finished =
+        histogram ? printHistogramReport(rig.prompts, printer, rig.chart, rig.shell, rig.data)
+                  : printStatisticsReport(rig.prompts, printer, rig.shell, rig.data);
+    QVERIFY(!finished);
+    QVERIFY(rig.prompts.remaining().isEmpty());
+    QCOMPARE(rig.shell.LogComment, QStringLiteral("track day"));
+    QCOMPARE(printer.documentsEnded, 0);
+    QCOMPARE(int(printer.lines.size()), 2);
+}
+
+QTEST_GUILESS_MAIN(TestStatisticsReports)
+#include "tst_statisticsreports.moc"
