@@ -31,7 +31,7 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_cboDevice->setObjectName(QStringLiteral("cboDevice"));
     m_cboDevice->setEditable(true);  // any device path, the simulator's pseudo-terminal too
     m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
-    m_cboDevice->setMinimumContentsLength(18);
+    m_cboDevice->setMinimumContentsLength(26);
     m_cboDevice->setToolTip(
         QStringLiteral("The device this port entry reaches: choose one the "
                        "system reports or type any device path."));
