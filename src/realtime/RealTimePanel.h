@@ -1,0 +1,55 @@
+// The contents of the frame fraRealTimeData: the two dials, the four linear gauges, the
+// diagnostic code and status labels, the Close button and the timer tmrDataRead, which runs for
+// the life of the window and polls only while the display is open.
+#pragma once
+
+#include <QWidget>
+
+#include "realtime/RealTimeDisplay.h"
+#include "realtime/RealTimeView.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zr60b {
+
+class DialGauge;
+class LinearGauge;
+
+class RealTimePanel : public QWidget, public RealTimeView {
+    Q_OBJECT
+public:
+    // `frame` is fraRealTimeData: the panel shows and hides it.
+    RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
+                  QWidget* frame);
+
+    RealTimeDisplay& display() { return m_display; }
+
+    void setFrameVisible(bool visible) override;
+    void setNeedle(LiveGauge gauge, double value) override;
+    void setDisplayMode(LiveGauge gauge, int mode) override;
+    void setCaption(LiveGauge gauge, const QString& caption) override;
+    void setSpeedometerScale(const SpeedometerScale& scale) override;
+    void clearMapSecondarySettings() override;
+    void setMapScale(const LinearScale& scale) override;
+    void setDiagCodeText(const QString& text) override;
+    void setStatusText(const QString& text) override;
+
+private:
+    DialGauge* dial(LiveGauge gauge) const;
+
+    DialGauge* m_tach = nullptr;
+    DialGauge* m_speedometer = nullptr;
+    LinearGauge* m_map = nullptr;
+    LinearGauge* m_coil1 = nullptr;
+    LinearGauge* m_coil2 = nullptr;
+    LinearGauge* m_battery = nullptr;
+    QLabel* m_diagCode = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_close = nullptr;
+    QTimer* m_timer = nullptr;
+    RealTimeDisplay m_display;
+};
+
+}  // namespace zr60b
