@@ -5,6 +5,7 @@
 #include "app/FrmMain.h"
 #include "app/FrmSplash.h"
 #include "chart/FrmChart1.h"
+#include "stats/FrmStatistics.h"
 
 namespace zr60b {
 
@@ -29,6 +30,10 @@ void Application::start() {
         FrmChart1 chart(m_state.shell, m_state.data, m_prompts, m_printer, m_services.programFolder,
                         m_main.get());
         chart.exec();
+    });
+    m_main->setShowStatistics([this] {
+        FrmStatistics statistics(m_state.shell, m_state.data, m_prompts, m_printer, m_main.get());
+        statistics.exec();
     });
     m_main->formLoad();
     m_main->show();
