@@ -25,6 +25,8 @@
 #include "data/Download.h"
 #include "data/LogFileCommands.h"
 #include "link/ModuleLink.h"
+#include "module/ClearCommands.h"
+#include "module/LoggingParametersPanel.h"
 #include "platform/Procedure.h"
 
 namespace zr60b {
@@ -145,6 +147,9 @@ void FrmMain::buildFrames() {
     auto* grid = new QGridLayout(central);
     m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
+    m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings, m_services.link,
+                                          [this] { showCaptionBase(); }, m_fraZR60BParams);
+    m_fraZR60BParams->layout()->addWidget(m_params);
     m_fraPortSelect = makeFrame(central, "fraPortSelect", QStringLiteral("Data Port Setup"));
     m_portSelect = new PortSelectPanel(m_services, m_fraPortSelect);
     m_fraPortSelect->layout()->addWidget(m_portSelect);
@@ -353,7 +358,7 @@ void FrmMain::mnuSaveFile_Click() {
 }
 
 // Logging interval: shows fraZR60BParams.
-void FrmMain::mnuEditZR60BParams_Click() {}
+void FrmMain::mnuEditZR60BParams_Click() { m_params->mnuEditZR60BParams_Click(); }
 
 // Live values: shows fraRealTimeData and starts the poll.
 void FrmMain::mnuViewRealTime_Click() {}
@@ -367,9 +372,23 @@ void FrmMain::mnuDownload_Click() {
 }
 
 // The module's clear commands.
-void FrmMain::mnuClearZR60BBuffer_Click() {}
-void FrmMain::mnuClearZR60BStatistics_Click() {}
-void FrmMain::mnuClearZR60BCodes_Click() {}
+void FrmMain::mnuClearZR60BBuffer_Click() {
+    if (!m_services.link) return;
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+        .mnuClearZR60BBuffer_Click();
+}
+
+void FrmMain::mnuClearZR60BStatistics_Click() {
+    if (!m_services.link) return;
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+        .mnuClearZR60BStatistics_Click();
+}
+
+void FrmMain::mnuClearZR60BCodes_Click() {
+    if (!m_services.link) return;
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+        .mnuClearZR60BCodes_Click();
+}
 
 // Port selection: shows fraPortSelect, offering the serial devices the system reports now.
 void FrmMain::mnuPortSetup_Click() {

@@ -18,6 +18,7 @@ class QProgressBar;
 namespace zr60b {
 
 class HelpWindow;
+class LoggingParametersPanel;
 class PortSelectPanel;
 
 class FrmMain : public QMainWindow, public ProgressView {
@@ -39,6 +40,7 @@ public:
     QGroupBox* fraProgress1() const { return m_fraProgress1; }
     QProgressBar* prgProgress1() const { return m_prgProgress1; }
     PortSelectPanel* portSelectPanel() const { return m_portSelect; }
+    LoggingParametersPanel* loggingParametersPanel() const { return m_params; }
 
     // The caption rules; each is built from BaseCaption.
     void showCaptionBase();
@@ -109,6 +111,7 @@ private:
     QGroupBox* m_fraProgress1 = nullptr;
     QProgressBar* m_prgProgress1 = nullptr;
     PortSelectPanel* m_portSelect = nullptr;
+    LoggingParametersPanel* m_params = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_keyPreview = false;
 
