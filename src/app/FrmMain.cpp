@@ -28,6 +28,7 @@
 #include "module/ClearCommands.h"
 #include "module/LoggingParametersPanel.h"
 #include "platform/Procedure.h"
+#include "realtime/RealTimePanel.h"
 
 namespace zr60b {
 
@@ -146,6 +147,12 @@ void FrmMain::buildFrames() {
         central->setLogo(QPixmap(QDir(m_services.programFolder).filePath(splash.at(4))));
     auto* grid = new QGridLayout(central);
     m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
+    if (m_services.link) {
+        m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock, m_services.prompts,
+                                       m_fraRealTimeData);
+        m_fraRealTimeData->layout()->addWidget(m_realTime);
+        m_closeRealTime = [this] { m_realTime->display().cmdCloseRealTimeData_Click(); };
+    }
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
     m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings, m_services.link,
                                           [this] { showCaptionBase(); }, m_fraZR60BParams);
@@ -361,7 +368,9 @@ void FrmMain::mnuSaveFile_Click() {
 void FrmMain::mnuEditZR60BParams_Click() { m_params->mnuEditZR60BParams_Click(); }
 
 // Live values: shows fraRealTimeData and starts the poll.
-void FrmMain::mnuViewRealTime_Click() {}
+void FrmMain::mnuViewRealTime_Click() {
+    if (m_realTime) m_realTime->display().mnuViewRealTime_Click();
+}
 
 // The download of the module's memory.
 void FrmMain::mnuDownload_Click() {

@@ -20,6 +20,7 @@ namespace zr60b {
 class HelpWindow;
 class LoggingParametersPanel;
 class PortSelectPanel;
+class RealTimePanel;
 
 class FrmMain : public QMainWindow, public ProgressView {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     QProgressBar* prgProgress1() const { return m_prgProgress1; }
     PortSelectPanel* portSelectPanel() const { return m_portSelect; }
     LoggingParametersPanel* loggingParametersPanel() const { return m_params; }
+    RealTimePanel* realTimePanel() const { return m_realTime; }
 
     // The caption rules; each is built from BaseCaption.
     void showCaptionBase();
@@ -112,6 +114,7 @@ private:
     QProgressBar* m_prgProgress1 = nullptr;
     PortSelectPanel* m_portSelect = nullptr;
     LoggingParametersPanel* m_params = nullptr;
+    RealTimePanel* m_realTime = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_keyPreview = false;
 
