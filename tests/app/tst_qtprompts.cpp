@@ -2,6 +2,7 @@
 // answer; the input box gives the typed text or nothing on Cancel.
 #include <QtTest>
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
@@ -27,6 +28,7 @@ private slots:
     void messageBox();
     void inputBox_data();
     void inputBox();
+    void saveFileNeverAsksAboutOverwriting();
 };
 
 void TestQtPrompts::messageBox_data() {
@@ -102,6 +104,33 @@ void TestQtPrompts::inputBox() {
     });
     QTEST(prompts.inputBox("Enter or edit comment.", "Optional Information Entry/Edit", "old comment"), "reply");
     QCOMPARE(offered, QStringLiteral("Optional Information Entry/Edit|Enter or edit comment.|old comment"));
+}
+
+void TestQtPrompts::saveFileNeverAsksAboutOverwriting() {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("ride.log");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    bool asksAboutOverwriting = true;
+    QString shown;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return w->close();
+        asksAboutOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        shown = dialog->windowTitle() + '|' + dialog->defaultSuffix() + '|' + dialog->nameFilters().join(';');
+        dialog->selectFile(existing);
+        // The file dialog's own accept, through QDialog's public slot: it would ask here.
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    });
+    const auto chosen =
+        prompts.saveFileName({"Save File", "Orvane ZR60B log files (*.log)", "log", folder.path()});
+    QCOMPARE(chosen, std::optional<QString>(existing));
+    QVERIFY(!asksAboutOverwriting);
+    QCOMPARE(shown, QStringLiteral("Save File|log|Orvane ZR60B log files (*.log)"));
 }
 
 QTEST_MAIN(TestQtPrompts)
