@@ -20,7 +20,8 @@ QString AccessCipher::DxXCrypted(const QString& text, const QString& key) {
         const auto index = static_cast<int>(kAlphabet.indexOf(text[i]));
         if (index < 0) continue;
         const int keyValue = key.isEmpty() ? 0 : key[i % key.size()].unicode();
-        const int shift = static_cast<int>((keyValue * kKeyWeight + i * kPositionWeight + kOffset) % size);
+        const int shift =
+            static_cast<int>((keyValue * kKeyWeight + i * kPositionWeight + kOffset) % size);
         // Reflecting about the key's point is its own inverse: shift - (shift - c) = c.
         out[i] = kAlphabet[((shift - index) % size + size) % size];
     }

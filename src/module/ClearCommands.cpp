@@ -34,9 +34,15 @@ ClearCommands::ClearCommands(ProgramState& state, Prompts& prompts, SettingsStor
                              ModuleLink& link)
     : m_state(state), m_prompts(prompts), m_settings(settings), m_link(link) {}
 
-void ClearCommands::ClearZR60BBuffer() { clearExchange(kCmdClearDataBuffer); }
-void ClearCommands::ClearZR60BStatistics() { clearExchange(kCmdClearStatistics); }
-void ClearCommands::ClearZR60BCodes() { clearExchange(kCmdClearCodes); }
+void ClearCommands::ClearZR60BBuffer() {
+    clearExchange(kCmdClearDataBuffer);
+}
+void ClearCommands::ClearZR60BStatistics() {
+    clearExchange(kCmdClearStatistics);
+}
+void ClearCommands::ClearZR60BCodes() {
+    clearExchange(kCmdClearCodes);
+}
 
 void ClearCommands::clearExchange(std::uint8_t command) {
     bool& linkOk = m_state.link.LinkOK;
@@ -61,9 +67,15 @@ void ClearCommands::clearExchange(std::uint8_t command) {
         });
 }
 
-void ClearCommands::mnuClearZR60BBuffer_Click() { runMenu(Target::Buffer); }
-void ClearCommands::mnuClearZR60BStatistics_Click() { runMenu(Target::Statistics); }
-void ClearCommands::mnuClearZR60BCodes_Click() { runMenu(Target::Codes); }
+void ClearCommands::mnuClearZR60BBuffer_Click() {
+    runMenu(Target::Buffer);
+}
+void ClearCommands::mnuClearZR60BStatistics_Click() {
+    runMenu(Target::Statistics);
+}
+void ClearCommands::mnuClearZR60BCodes_Click() {
+    runMenu(Target::Codes);
+}
 
 void ClearCommands::runMenu(Target target) {
     // One operation owns the link at a time.

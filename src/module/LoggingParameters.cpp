@@ -14,9 +14,8 @@ namespace {
 const QString kDataLogIntervalKey = QStringLiteral("DataLogInterval");
 }  // namespace
 
-LoggingParameters::LoggingParameters(ProgramState& state, Prompts& prompts,
-                                     SettingsStore& settings, ModuleLink* link,
-                                     std::function<void()> showCaptionBase)
+LoggingParameters::LoggingParameters(ProgramState& state, Prompts& prompts, SettingsStore& settings,
+                                     ModuleLink* link, std::function<void()> showCaptionBase)
     : m_state(state),
       m_prompts(prompts),
       m_settings(settings),
@@ -119,7 +118,9 @@ void LoggingParameters::cmdZR60BParamsUpload_Click() {
             s([&] { message(kInvalidFirmwareMessage, kUploadTitle); });
             return;
         }
-        s([&] { message(QStringLiteral("Firmware ID: ") + m_state.data.FirmwareID, kUploadTitle); });
+        s([&] {
+            message(QStringLiteral("Firmware ID: ") + m_state.data.FirmwareID, kUploadTitle);
+        });
         const auto programmingFailed = [&] {
             s([&] { link.closePort(); });
             s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
@@ -134,7 +135,10 @@ void LoggingParameters::cmdZR60BParamsUpload_Click() {
         std::uint8_t readBack = 0;
         s([&] { readBack = link.ReadFRAM(); });
         s([&] { link.closePort(); });
-        s([&] { message(readBack == code ? kCompletedMessage : kVerificationFailedMessage, kUploadTitle); });
+        s([&] {
+            message(readBack == code ? kCompletedMessage : kVerificationFailedMessage,
+                    kUploadTitle);
+        });
     });
 }
 

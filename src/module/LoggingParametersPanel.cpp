@@ -40,11 +40,14 @@ LoggingParametersPanel::LoggingParametersPanel(ProgramState& state, Prompts& pro
     buttons->addStretch(1);
     layout->addLayout(buttons, 1, 0, 1, 2);
 
-    connect(m_text, &QLineEdit::textEdited, this, [this](const QString& text) { m_logic.setText(text); });
+    connect(m_text, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_logic.setText(text); });
     // Leaving the text box corrects the value before a click on OK or Upload is handled.
-    connect(m_text, &QLineEdit::editingFinished, this, &LoggingParametersPanel::txtDataLogInterval_Validate);
+    connect(m_text, &QLineEdit::editingFinished, this,
+            &LoggingParametersPanel::txtDataLogInterval_Validate);
     connect(m_ok, &QPushButton::clicked, this, &LoggingParametersPanel::cmdZR60BParamsOK_Click);
-    connect(m_upload, &QPushButton::clicked, this, &LoggingParametersPanel::cmdZR60BParamsUpload_Click);
+    connect(m_upload, &QPushButton::clicked, this,
+            &LoggingParametersPanel::cmdZR60BParamsUpload_Click);
 }
 
 void LoggingParametersPanel::mnuEditZR60BParams_Click() {

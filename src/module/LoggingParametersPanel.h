@@ -20,8 +20,7 @@ public:
 
     // `frame` is the frame the panel sits in; `showCaptionBase` restores the window's caption.
     LoggingParametersPanel(ProgramState& state, Prompts& prompts, SettingsStore& settings,
-                           ModuleLink* link, std::function<void()> showCaptionBase,
-                           QWidget* frame);
+                           ModuleLink* link, std::function<void()> showCaptionBase, QWidget* frame);
 
     LoggingParameters& logic() { return m_logic; }
     QLineEdit* txtDataLogInterval() const { return m_text; }

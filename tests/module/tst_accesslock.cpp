@@ -67,14 +67,17 @@ void TestAccessLock::cipherUndoesItself() {
     // Letters and digits stay letters and digits: plain text for every settings store.
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool plain = text[i].isDigit() || (text[i].unicode() < 128 && text[i].isLetter());
-        if (plain) QVERIFY(once[i].unicode() < 128 && once[i].isLetterOrNumber());
-        else QCOMPARE(once[i], text[i]);
+        if (plain)
+            QVERIFY(once[i].unicode() < 128 && once[i].isLetterOrNumber());
+        else
+            QCOMPARE(once[i], text[i]);
     }
 }
 
 void TestAccessLock::cipherDependsOnKey() {
     QVERIFY(opened() != L::kAccessCode);
-    QVERIFY(AccessCipher::DxXCrypted(L::kAccessCode, QStringLiteral("12345678901234567890")) != opened());
+    QVERIFY(AccessCipher::DxXCrypted(L::kAccessCode, QStringLiteral("12345678901234567890")) !=
+            opened());
 }
 
 void TestAccessLock::entry_data() {
@@ -101,8 +104,8 @@ void TestAccessLock::entry() {
                                     Style::kOk + Style::kInformation, L::kTitle);
         r.expectConfirmation(Answer::Cancel);
     } else {
-        r.rig.prompts.expectMessage(QStringLiteral("Password Invalid"), Style::kOk + Style::kExclamation,
-                                    L::kTitle);
+        r.rig.prompts.expectMessage(QStringLiteral("Password Invalid"),
+                                    Style::kOk + Style::kExclamation, L::kTitle);
     }
     r.commands.mnuClearZR60BStatistics_Click();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
@@ -130,7 +133,8 @@ void TestAccessLock::openLockIsNotAskedAgain() {
     r.commands.mnuClearZR60BStatistics_Click();
     // The next click, and the next run of the program, go straight to the confirmation.
     r.expectConfirmation(Answer::Ok);
-    r.rig.prompts.expectMessage(ClearCommands::kStatisticsTexts.success, Style::kOk + Style::kInformation,
+    r.rig.prompts.expectMessage(ClearCommands::kStatisticsTexts.success,
+                                Style::kOk + Style::kInformation,
                                 ClearCommands::kStatisticsTexts.title);
     r.commands.mnuClearZR60BStatistics_Click();
     QVERIFY(r.rig.prompts.remaining().isEmpty());

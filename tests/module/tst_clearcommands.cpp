@@ -104,7 +104,8 @@ void TestClearCommands::cleared() {
     QVERIFY(!c.rig.link.busy());
     // The module erased its part; on the PC only the codes clear touches anything.
     if (which == Which::Codes) {
-        QVERIFY(std::all_of(data.HistDiagCodes.begin(), data.HistDiagCodes.end(), [](auto v) { return v == 0; }));
+        QVERIFY(std::all_of(data.HistDiagCodes.begin(), data.HistDiagCodes.end(),
+                            [](auto v) { return v == 0; }));
         QCOMPARE(int(c.rig.module.memory()[kHistCodesOffset + 1]), 0);
     } else {
         QCOMPARE(data.HistDiagCodes[15], std::int16_t(7));
@@ -118,7 +119,8 @@ void TestClearCommands::cancelSendsNothing() {
     QFETCH(Which, which);
     Clear c;
     const QString lock = c.rig.settings.get(AccessLock::kSettingKey);
-    c.rig.prompts.expectMessage(textsOf(which).confirmation, kConfirm, textsOf(which).title, Answer::Cancel);
+    c.rig.prompts.expectMessage(textsOf(which).confirmation, kConfirm, textsOf(which).title,
+                                Answer::Cancel);
     c.click(which);
     QVERIFY(c.rig.prompts.remaining().isEmpty());
     QVERIFY(c.rig.port.sentBytes().isEmpty());
@@ -132,7 +134,8 @@ void TestClearCommands::noLink() {
     c.rig.module.addFault({FaultKind::Silence});
     const ClearCommands::Texts& t = textsOf(which);
     c.rig.prompts.expectMessage(t.confirmation, kConfirm, t.title, Answer::Ok);
-    c.rig.prompts.expectMessage(ClearCommands::kNoLinkMessage, Style::kOk + Style::kExclamation, t.title);
+    c.rig.prompts.expectMessage(ClearCommands::kNoLinkMessage, Style::kOk + Style::kExclamation,
+                                t.title);
     c.click(which);
     QVERIFY(c.rig.prompts.remaining().isEmpty());
     QCOMPARE(c.rig.port.sentBytes(), QByteArray(5, char(0x33)));  // five link checks, no clear
@@ -159,7 +162,8 @@ void TestClearCommands::fiveByteReply_data() {
     QTest::addColumn<QList<Answer>>("answers");
     QTest::newRow("abort") << QList<Answer>{Answer::Abort};
     QTest::newRow("ignore") << QList<Answer>{Answer::Ignore};
-    QTest::newRow("retry shows it again") << QList<Answer>{Answer::Retry, Answer::Retry, Answer::Abort};
+    QTest::newRow("retry shows it again")
+        << QList<Answer>{Answer::Retry, Answer::Retry, Answer::Abort};
 }
 
 // Only five bytes come back: after five seconds the timeout prompt; every way out of it ends

@@ -23,7 +23,8 @@ QByteArray bytes(std::initializer_list<int> values) {
 }
 
 struct Editor {
-    Editor() : params(rig.state, rig.prompts, rig.settings, &rig.link, [this] { ++captionResets; }) {}
+    Editor()
+        : params(rig.state, rig.prompts, rig.settings, &rig.link, [this] { ++captionResets; }) {}
     LinkRig rig;
     int captionResets = 0;
     LoggingParameters params;
@@ -53,21 +54,36 @@ void TestLoggingParameters::typedValueIsCorrected_data() {
     const QStringList none;
     const QStringList small{P::kTooSmallMessage};
     const QStringList large{P::kTooLargeMessage};
-    QTest::newRow("0.1") << "0.1" << none << 6 << "0.10" << ".096";
-    QTest::newRow("0.104 half to even") << "0.104" << none << 6 << "0.10" << ".096";
-    QTest::newRow("0.12 half to even") << "0.12" << none << 8 << "0.15" << ".128";
-    QTest::newRow("0.2") << "0.2" << none << 12 << "0.20" << ".192";
-    QTest::newRow("0.5") << "0.5" << none << 31 << "0.50" << ".496";
-    QTest::newRow("0.75") << "0.75" << none << 47 << "0.75" << ".752";
-    QTest::newRow("1") << "1" << none << 62 << "1.00" << ".992";
-    QTest::newRow("number then text") << ".5 sec" << none << 31 << "0.50" << ".496";
-    QTest::newRow("not a number") << "fast" << small << 6 << "0.10" << ".096";
-    QTest::newRow("empty") << "" << small << 6 << "0.10" << ".096";
-    QTest::newRow("0.05") << "0.05" << small << 6 << "0.10" << ".096";
-    QTest::newRow("-1") << "-1" << small << 6 << "0.10" << ".096";
-    QTest::newRow("1.5") << "1.5" << large << 62 << "1.00" << ".992";
-    QTest::newRow("2") << "2" << large << 62 << "1.00" << ".992";
-    QTest::newRow("comma") << "0,5" << small << 6 << "0.10" << ".096";
+    QTest::newRow("0.1") << "0.1" << none << 6 << "0.10"
+                         << ".096";
+    QTest::newRow("0.104 half to even") << "0.104" << none << 6 << "0.10"
+                                        << ".096";
+    QTest::newRow("0.12 half to even") << "0.12" << none << 8 << "0.15"
+                                       << ".128";
+    QTest::newRow("0.2") << "0.2" << none << 12 << "0.20"
+                         << ".192";
+    QTest::newRow("0.5") << "0.5" << none << 31 << "0.50"
+                         << ".496";
+    QTest::newRow("0.75") << "0.75" << none << 47 << "0.75"
+                          << ".752";
+    QTest::newRow("1") << "1" << none << 62 << "1.00"
+                       << ".992";
+    QTest::newRow("number then text") << ".5 sec" << none << 31 << "0.50"
+                                      << ".496";
+    QTest::newRow("not a number") << "fast" << small << 6 << "0.10"
+                                  << ".096";
+    QTest::newRow("empty") << "" << small << 6 << "0.10"
+                           << ".096";
+    QTest::newRow("0.05") << "0.05" << small << 6 << "0.10"
+                          << ".096";
+    QTest::newRow("-1") << "-1" << small << 6 << "0.10"
+                        << ".096";
+    QTest::newRow("1.5") << "1.5" << large << 62 << "1.00"
+                         << ".992";
+    QTest::newRow("2") << "2" << large << 62 << "1.00"
+                       << ".992";
+    QTest::newRow("comma") << "0,5" << small << 6 << "0.10"
+                           << ".096";
 }
 
 void TestLoggingParameters::typedValueIsCorrected() {
@@ -126,7 +142,8 @@ void TestLoggingParameters::openingDiscardsHeldData() {
     data.FirmwareID = QStringLiteral("ZR60B V3.02");
     e.rig.state.shell.DataBufferEmpty = false;
     e.params.mnuEditZR60BParams_Click();
-    QVERIFY(std::all_of(data.ModuleImage.begin(), data.ModuleImage.end(), [](auto b) { return b == 0; }));
+    QVERIFY(std::all_of(data.ModuleImage.begin(), data.ModuleImage.end(),
+                        [](auto b) { return b == 0; }));
     QVERIFY(e.rig.state.shell.DataBufferEmpty);
     QVERIFY(data.FirmwareID.isEmpty());
     QCOMPARE(data.LogRPM[0], 1.0f);
@@ -153,7 +170,7 @@ void TestLoggingParameters::okWithoutTypingKeepsAnIntervalOutsideTheEditor() {
 }
 
 void TestLoggingParameters::upload_data() {
-    QTest::addColumn<QList<int>>("fault");  // kind, command; empty: none
+    QTest::addColumn<QList<int>>("fault");   // kind, command; empty: none
     QTest::addColumn<QStringList>("boxes");  // "!" marks the error prompt, answered Abort
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<int>("moduleByte");
@@ -166,11 +183,11 @@ void TestLoggingParameters::upload_data() {
                                << QStringList{P::kNoLinkMessage}
                                << bytes({0x33, 0x33, 0x33, 0x33, 0x33}) << -1;
     QTest::newRow("firmware read fails")
-        << QList<int>{int(FaultKind::Silence), 0x10} << QStringList{timeout, P::kFirmwareFailedMessage}
-        << bytes({0x33, 0x10}) << -1;
-    QTest::newRow("empty firmware") << QList<int>{int(FaultKind::EmptyFirmware), 0x10}
-                                    << QStringList{P::kInvalidFirmwareMessage} << bytes({0x33, 0x10})
-                                    << -1;
+        << QList<int>{int(FaultKind::Silence), 0x10}
+        << QStringList{timeout, P::kFirmwareFailedMessage} << bytes({0x33, 0x10}) << -1;
+    QTest::newRow("empty firmware")
+        << QList<int>{int(FaultKind::EmptyFirmware), 0x10}
+        << QStringList{P::kInvalidFirmwareMessage} << bytes({0x33, 0x10}) << -1;
     QTest::newRow("address refused") << QList<int>{int(FaultKind::WrongAck), 0x14}
                                      << QStringList{firmware, P::kProgrammingFailedMessage}
                                      << bytes({0x33, 0x10, 0x14, 37, 0}) << -1;
@@ -178,7 +195,8 @@ void TestLoggingParameters::upload_data() {
                                    << QStringList{firmware, P::kProgrammingFailedMessage}
                                    << bytes({0x33, 0x10, 0x14, 37, 0, 0x1F, 31}) << 31;
     QTest::newRow("write lost") << QList<int>{int(FaultKind::WriteLost), 0x1F}
-                                << QStringList{firmware, P::kVerificationFailedMessage} << full << -1;
+                                << QStringList{firmware, P::kVerificationFailedMessage} << full
+                                << -1;
     QTest::newRow("read-back times out")
         << QList<int>{int(FaultKind::ShortReply), 0x1E}
         << QStringList{firmware, timeout, P::kVerificationFailedMessage} << full << 31;
@@ -202,7 +220,8 @@ void TestLoggingParameters::upload() {
             e.rig.prompts.expectMessage(box, kWarn, P::kUploadTitle);
     }
     e.params.cmdZR60BParamsUpload_Click();
-    QVERIFY2(e.rig.prompts.remaining().isEmpty(), qPrintable(e.rig.prompts.remaining().join(u'\n')));
+    QVERIFY2(e.rig.prompts.remaining().isEmpty(),
+             qPrintable(e.rig.prompts.remaining().join(u'\n')));
     QCOMPARE(e.rig.port.sentBytes(), sent);
     QCOMPARE(int(e.rig.module.memory()[kIntervalOffset]), moduleByte < 0 ? before : moduleByte);
     // Kept on the PC whatever the module did; the frame stays open; the port is closed.

@@ -42,9 +42,11 @@ struct PanelRig {
 void TestLoggingParametersPanel::controlsAndCaptions() {
     PanelRig p;
     QCOMPARE(p.child<QLineEdit>("txtDataLogInterval")->text(), QStringLiteral(".50"));
-    QCOMPARE(p.child<QLabel>("lblLogIntervallLegend")->text(), QStringLiteral("Data Logging Interval (0.1-1.0 sec)"));
+    QCOMPARE(p.child<QLabel>("lblLogIntervallLegend")->text(),
+             QStringLiteral("Data Logging Interval (0.1-1.0 sec)"));
     QCOMPARE(p.child<QPushButton>("cmdZR60BParamsOK")->text(), QStringLiteral("OK"));
-    QCOMPARE(p.child<QPushButton>("cmdZR60BParamsUpload")->text(), QStringLiteral("Upload To ZR60B"));
+    QCOMPARE(p.child<QPushButton>("cmdZR60BParamsUpload")->text(),
+             QStringLiteral("Upload To ZR60B"));
     p.rig.state.shell.LogInterval = 0.128f;
     p.panel->mnuEditZR60BParams_Click();
     QVERIFY(p.frame.isVisible());
@@ -61,7 +63,8 @@ void TestLoggingParametersPanel::typedValueCorrectedWhenFocusLeaves() {
     text->selectAll();
     QTest::keyClicks(text, QStringLiteral("2"));
     p.rig.prompts.expectMessage(QStringLiteral("Value must be less than or equal to 1"),
-                                Style::kOk + Style::kExclamation, QStringLiteral("Data Logging Interval"));
+                                Style::kOk + Style::kExclamation,
+                                QStringLiteral("Data Logging Interval"));
     emit text->editingFinished();  // the focus leaves the text box
     QVERIFY(p.rig.prompts.remaining().isEmpty());
     QCOMPARE(text->text(), QStringLiteral("1.00"));
