@@ -11,19 +11,26 @@
 
 namespace zr60b {
 
+namespace {
+constexpr double kBandLabelSlant = -35;
+}  // namespace
+
 FrmStatisticsChart::FrmStatisticsChart(ShellState& shell, const LogData& data, Prompts& prompts,
                                        QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmStatistics_Chart"));
     setWindowTitle(HistogramWindowLogic::designCaption());
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    resize(900, 600);
+    resize(1000, 640);
 
     auto* root = new QVBoxLayout(this);
     m_chart = new QtChartView(this);
     m_chart->setObjectName(QStringLiteral("Chart2D1"));
     // A single series needs no legend; the band labels name the bars.
     m_chart->plot()->legend->setVisible(false);
+    // Thirteen band labels side by side need more room than a page's width gives them: slanted,
+    // they stay apart on screen and on paper.
+    m_chart->plot()->xAxis->setTickLabelRotation(kBandLabelSlant);
     root->addWidget(m_chart, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -34,6 +34,8 @@ void HistogramWindowLogic::applyStoredLayout(ChartView& chart) {
     QStringList labels;
     for (const QString& label : rpmBandLabels()) labels << label;
     chart.setXLabels(labels);
+    for (int point = 1; point <= kRpmBands; ++point)
+        chart.setPointColour(kSeries, point, kBarColour);
     chart.setAxisTitle(kAxisX, QStringLiteral("RPM"));
     chart.setAxisTitle(kAxisY, QStringLiteral("HOURS"));
     chart.setAxisMinimum(kAxisX, kFirstX);
@@ -52,8 +54,8 @@ double HistogramWindowLogic::hoursAxisMaximum(const LogData& data) {
     return 10 * decade;
 }
 
-HistogramWindowLogic::HistogramWindowLogic(ShellState& shell, const LogData& data,
-                                           ChartView& chart, Prompts& prompts, Printer& printer)
+HistogramWindowLogic::HistogramWindowLogic(ShellState& shell, const LogData& data, ChartView& chart,
+                                           Prompts& prompts, Printer& printer)
     : m_shell(shell),
       m_data(data),
       m_chart(chart),

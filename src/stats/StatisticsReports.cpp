@@ -1,5 +1,7 @@
 #include "stats/StatisticsReports.h"
 
+#include <algorithm>
+
 #include "chart/NumberFormat.h"
 #include "data/RpmBands.h"
 #include "platform/ChartView.h"
@@ -58,8 +60,7 @@ public:
     }
     void totalAndStarts(const LogData& data) {
         pair(QStringLiteral("Total Hours:"), formatNumber(data.StatTotalHours, kTotalHoursFormat));
-        pair(QStringLiteral("Engine Starts:"),
-             formatNumber(data.StatEngStarts, kEngStartsFormat));
+        pair(QStringLiteral("Engine Starts:"), formatNumber(data.StatEngStarts, kEngStartsFormat));
     }
     void speedAndLimit(const LogData& data) {
         pair(QStringLiteral("Maximum Engine RPM:"), formatNumber(data.StatMaxRPM, kMaxRpmFormat),
@@ -88,6 +89,16 @@ QRect histogramPrintRect(double pageWidthTwips, double pageHeightTwips, double t
     return QRect(kChartLeftPixels, nearestPixel(kChartTopTwips / twipsPerPixelY),
                  nearestPixel((pageWidthTwips - kChartWidthMarginTwips) / twipsPerPixelX),
                  nearestPixel((pageHeightTwips - kChartHeightMarginTwips) / twipsPerPixelY));
+}
+
+QRect histogramDrawRect(const QRect& rect, double textBottomTwips, double pageWidthTwips,
+                        double twipsPerPixelX, double twipsPerPixelY) {
+    const int top = std::max(rect.top(), nearestPixel(textBottomTwips / twipsPerPixelY));
+    const int bottom =
+        std::min(rect.top() + rect.height(), nearestPixel(kBandTableTwips / twipsPerPixelY));
+    const int right =
+        std::min(rect.left() + rect.width(), nearestPixel(pageWidthTwips / twipsPerPixelX));
+    return QRect(rect.left(), top, right - rect.left(), bottom - top);
 }
 
 bool printStatisticsReport(Prompts& prompts, Printer& printer, ShellState& shell,
@@ -143,7 +154,10 @@ bool printHistogramReport(Prompts& prompts, Printer& printer, ChartView& chart, 
         w.line({{kValueColumn, QStringLiteral("ELAPSED TIME IN RPM BANDS")}});
         s([&] { printer.setFontSize(kFontPoints); });
         s([&] {
-            chart.drawTo(printer.deviceContext(), kChartFormatCode, kChartScalingCode, rect);
+            const QRect drawn =
+                histogramDrawRect(rect, printer.currentY(), printer.pageWidthTwips(),
+                                  printer.twipsPerPixelX(), printer.twipsPerPixelY());
+            chart.drawTo(printer.deviceContext(), kChartFormatCode, kChartScalingCode, drawn);
         });
         s([&] { printer.setCurrentY(kBandTableTwips); });
         w.empty();

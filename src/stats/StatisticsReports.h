@@ -38,6 +38,12 @@ constexpr int kChartScalingCode = 3;
 QRect histogramPrintRect(double pageWidthTwips, double pageHeightTwips, double twipsPerPixelX,
                          double twipsPerPixelY);
 
+// Where the histogram is drawn: the rectangle above, moved down below the text already printed
+// (`textBottomTwips`), ended above the band table, and kept inside the page's width, so that
+// the chart covers none of the printed lines, whatever the page size and resolution.
+QRect histogramDrawRect(const QRect& rect, double textBottomTwips, double pageWidthTwips,
+                        double twipsPerPixelX, double twipsPerPixelY);
+
 // Each returns false when the user aborted.
 bool printStatisticsReport(Prompts& prompts, Printer& printer, ShellState& shell,
                            const LogData& data);

@@ -78,15 +78,21 @@ void StatisticsWindowLogic::load(int gridWidth) {
             for (int k = 0; k < kRpmBands; ++k) {
                 StatisticsGrid& grid = k < kLowGridBands ? m_hoursLow : m_hoursHigh;
                 const int col = k < kLowGridBands ? k + 1 : k - (kLowGridBands - 1);
-                grid.setTextArray(kValueRow * kGridCols + col,
-                                  formatNumber(m_data.StatRPMBandHours[std::size_t(k)],
-                                               kBandHoursFormat));
+                grid.setTextArray(
+                    kValueRow * kGridCols + col,
+                    formatNumber(m_data.StatRPMBandHours[std::size_t(k)], kBandHoursFormat));
             }
         });
-        s([&] { m_labels.lblTotalHrsData = formatNumber(m_data.StatTotalHours, kTotalHoursFormat); });
-        s([&] { m_labels.lblLimitSecsData = formatNumber(m_data.StatLimitSecs, kLimitSecsFormat); });
+        s([&] {
+            m_labels.lblTotalHrsData = formatNumber(m_data.StatTotalHours, kTotalHoursFormat);
+        });
+        s([&] {
+            m_labels.lblLimitSecsData = formatNumber(m_data.StatLimitSecs, kLimitSecsFormat);
+        });
         s([&] { m_labels.lblMaxRPMData = formatNumber(m_data.StatMaxRPM, kMaxRpmFormat); });
-        s([&] { m_labels.lblEngStartsData = formatNumber(m_data.StatEngStarts, kEngStartsFormat); });
+        s([&] {
+            m_labels.lblEngStartsData = formatNumber(m_data.StatEngStarts, kEngStartsFormat);
+        });
         QString list;
         for (const QString& entry : m_shell.DiagCodeList) {
             s([&] {

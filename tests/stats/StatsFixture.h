@@ -35,8 +35,8 @@ inline void loadSimulatorRide(ShellState& shell, LogData& data) {
 struct StatsRig {
     StatsRig() {
         shell.BrandingLines = QStringList{QStringLiteral("Orvane"), QStringLiteral("Brannick")};
-        shell.DiagCodeList = QStringList{QStringLiteral("2,Crank Sensor"),
-                                         QStringLiteral("5,Low Battery Voltage")};
+        shell.DiagCodeList =
+            QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
     }
     ShellState shell;
     LogData data;

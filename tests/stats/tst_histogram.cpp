@@ -23,16 +23,17 @@ void TestHistogram::storedLayout() {
     HistogramWindowLogic::applyStoredLayout(chart);
     QCOMPARE(chart.groups[1].bars, true);
     QCOMPARE(chart.groups[1].pointCount, 13);
-    QCOMPARE(chart.groups[1].x,
-             (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
-    QCOMPARE(chart.xLabels,
-             (QStringList{"Idle", "1000-1499", "1500-1999", "2000-2499", "2500-2999", "3000-3499",
-                          "3500-3999", "4000-4499", "4500-4999", "5000-5499", "5500-5999",
-                          "6000-6499", "6500-6999"}));
+    QCOMPARE(chart.groups[1].x, (std::vector<float>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    QCOMPARE(chart.xLabels, (QStringList{"Idle", "1000-1499", "1500-1999", "2000-2499", "2500-2999",
+                                         "3000-3499", "3500-3999", "4000-4499", "4500-4999",
+                                         "5000-5499", "5500-5999", "6000-6499", "6500-6999"}));
     QCOMPARE(chart.axes["X"].title, QStringLiteral("RPM"));
     QCOMPARE(chart.axes["Y"].title, QStringLiteral("HOURS"));
     QCOMPARE(chart.headerText, QString());
     QVERIFY(chart.axes["X"].minimum < 1 && chart.axes["X"].maximum > 13);
+    QCOMPARE(chart.pointColours.size(), 13);
+    for (int point = 1; point <= 13; ++point)
+        QCOMPARE(chart.pointColours.value({1, point}), QColor(60, 160, 60));
 }
 
 void TestHistogram::load() {
@@ -48,11 +49,14 @@ void TestHistogram::load() {
     QVERIFY(rig.chart.calls.contains(QStringLiteral("copyY 1")));
     QCOMPARE(rig.chart.calls.last(), QStringLiteral("batch 1 off"));
     QCOMPARE(rig.chart.groups[1].y, (std::vector<float>(rig.data.StatRPMBandHours.begin(),
-                                                         rig.data.StatRPMBandHours.end())));
-    const QMap<QPair<int, int>, QColor> colours{{{1, 1}, QColor(128, 128, 255)},
-                                               {{1, 11}, QColor(255, 255, 0)},
-                                               {{1, 12}, QColor(255, 0, 0)},
-                                               {{1, 13}, QColor(255, 0, 0)}};
+                                                        rig.data.StatRPMBandHours.end())));
+    // Idle, 5500-5999 and the two top bands get their own colours; the others keep the layout's.
+    QMap<QPair<int, int>, QColor> colours;
+    for (int point = 1; point <= 13; ++point) colours[{1, point}] = QColor(60, 160, 60);
+    colours[{1, 1}] = QColor(128, 128, 255);
+    colours[{1, 11}] = QColor(255, 255, 0);
+    colours[{1, 12}] = QColor(255, 0, 0);
+    colours[{1, 13}] = QColor(255, 0, 0);
     QCOMPARE(rig.chart.pointColours, colours);
     QCOMPARE(rig.histogram.caption(),
              QStringLiteral("Orvane ZR60B Data Logging Program - Operating Statistics Histogram"));
@@ -101,15 +105,17 @@ void TestHistogram::chartFailureGoesToThePrompt() {
     HistogramWindowLogic logic(rig.shell, rig.data, chart, rig.prompts, rig.printer);
     rig.prompts.expectError(QStringLiteral("Invalid procedure call or argument"), Answer(answer));
     if (!batchLeftOn) {
-        rig.prompts.expectError(QStringLiteral("Invalid procedure call or argument"), Answer::Ignore);
-        rig.prompts.expectError(QStringLiteral("Invalid procedure call or argument"), Answer::Ignore);
+        rig.prompts.expectError(QStringLiteral("Invalid procedure call or argument"),
+                                Answer::Ignore);
+        rig.prompts.expectError(QStringLiteral("Invalid procedure call or argument"),
+                                Answer::Ignore);
     }
     logic.load();
     QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join(';')));
     QCOMPARE(chart.groups[1].batch, batchLeftOn);
-    QCOMPARE(logic.caption(), batchLeftOn ? HistogramWindowLogic::designCaption()
-                                          : QStringLiteral("Orvane ") +
-                                                HistogramWindowLogic::designCaption());
+    QCOMPARE(logic.caption(),
+             batchLeftOn ? HistogramWindowLogic::designCaption()
+                         : QStringLiteral("Orvane ") + HistogramWindowLogic::designCaption());
 }
 
 QTEST_GUILESS_MAIN(TestHistogram)

@@ -41,7 +41,10 @@ QStringList statisticsPage(const QString& comment, bool zero) {
     lines << (zero ? "10:Firmware ID: | 30:" : "10:Firmware ID: | 30:ZR60B V2.14") << ""
           << "10:Summary Data"
           << "";
-    lines << summary(zero, false) << "" << "" << "10:Elapsed Time in RPM Bands" << "";
+    lines << summary(zero, false) << ""
+          << ""
+          << "10:Elapsed Time in RPM Bands"
+          << "";
     return lines + bandLines(zero ? kZeroHours : kRideHours);
 }
 
@@ -50,8 +53,13 @@ QStringList histogramPage(const QString& comment, bool zero) {
                       zero ? "10:Downloaded: | 30:" : "10:Downloaded: | 30:12/12/2026 14:30:05"};
     if (!comment.isEmpty()) lines << "10:Comment: | 30:" + comment;
     lines << (zero ? "10:Firmware ID: | 30:" : "10:Firmware ID: | 30:ZR60B V2.14") << ""
-          << "10:User Data: | 30:" << "" << "10:Summary Data" << "";
-    lines << summary(zero, true) << "" << "30:ELAPSED TIME IN RPM BANDS" << "";
+          << "10:User Data: | 30:"
+          << ""
+          << "10:Summary Data"
+          << "";
+    lines << summary(zero, true) << ""
+          << "30:ELAPSED TIME IN RPM BANDS"
+          << "";
     return lines + bandLines(zero ? kZeroHours : kRideHours);
 }
 
@@ -75,6 +83,8 @@ private slots:
     void histogramPageLayout();
     void rectangle_data();
     void rectangle();
+    void drawnRectangle_data();
+    void drawnRectangle();
     void printerFaultKeepsTheComment_data();
     void printerFaultKeepsTheComment();
 };
@@ -87,10 +97,10 @@ void TestStatisticsReports::pages_data() {
     QTest::addColumn<bool>("zero");
     for (bool histogram : {false, true}) {
         const char* report = histogram ? "histogram" : "statistics";
-        QTest::addRow("%s: comment kept", report) << histogram << "Dyno run 3" << false
-                                                  << "Dyno run 3" << false;
-        QTest::addRow("%s: comment entered", report) << histogram << "" << false
-                                                     << "after cam swap" << false;
+        QTest::addRow("%s: comment kept", report)
+            << histogram << "Dyno run 3" << false << "Dyno run 3" << false;
+        QTest::addRow("%s: comment entered", report)
+            << histogram << "" << false << "after cam swap" << false;
         QTest::addRow("%s: cancel erases the comment", report)
             << histogram << "Dyno run 3" << true << "" << false;
         QTest::addRow("%s: statistics all zero", report) << histogram << "" << false << "" << true;
@@ -114,7 +124,8 @@ void TestStatisticsReports::pages() {
     QVERIFY(finished);
     QVERIFY(rig.prompts.remaining().isEmpty());
     QCOMPARE(rig.shell.LogComment, reply);
-    QCOMPARE(rig.printedLines(), histogram ? histogramPage(reply, zero) : statisticsPage(reply, zero));
+    QCOMPARE(rig.printedLines(),
+             histogram ? histogramPage(reply, zero) : statisticsPage(reply, zero));
     QCOMPARE(rig.printer.documentsEnded, 1);
 }
 
@@ -158,7 +169,8 @@ void TestStatisticsReports::histogramPageLayout() {
     const FakeChartView::Drawing& drawing = rig.chart.drawings.front();
     QCOMPARE(drawing.format, 2);
     QCOMPARE(drawing.scaling, 3);
-    QCOMPARE(drawing.rect, QRect(300, 1667, 5883, 1050));
+    // Below the title line (4580 twips), not from 4000 twips where it would cover the text.
+    QCOMPARE(drawing.rect, QRect(300, 1908, 5883, 809));
     QCOMPARE(drawing.deviceContext, rig.printer.deviceContext());
 }
 
@@ -167,9 +179,12 @@ void TestStatisticsReports::rectangle_data() {
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QRect>("rect");
-    QTest::newRow("letter portrait, 600 dpi") << 12240.0 << 15840.0 << 2.4 << QRect(300, 1667, 4683, 2850);
-    QTest::newRow("letter portrait, screen") << 12240.0 << 15840.0 << 15.0 << QRect(300, 267, 749, 456);
-    QTest::newRow("A4 portrait, 300 dpi") << 11906.0 << 16838.0 << 4.8 << QRect(300, 833, 2272, 1633);
+    QTest::newRow("letter portrait, 600 dpi")
+        << 12240.0 << 15840.0 << 2.4 << QRect(300, 1667, 4683, 2850);
+    QTest::newRow("letter portrait, screen")
+        << 12240.0 << 15840.0 << 15.0 << QRect(300, 267, 749, 456);
+    QTest::newRow("A4 portrait, 300 dpi")
+        << 11906.0 << 16838.0 << 4.8 << QRect(300, 833, 2272, 1633);
 }
 
 void TestStatisticsReports::rectangle() {
@@ -178,6 +193,32 @@ void TestStatisticsReports::rectangle() {
     QFETCH(double, twipsPerPixel);
     QFETCH(QRect, rect);
     QCOMPARE(histogramPrintRect(width, height, twipsPerPixel, twipsPerPixel), rect);
+}
+
+void TestStatisticsReports::drawnRectangle_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<double>("textBottom");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("letter at 600 dpi: starts below the text")
+        << 12240.0 << 15840.0 << 2.4 << 4868.0 << QRect(300, 2028, 4683, 2139);
+    QTest::newRow("text above the rectangle: top kept")
+        << 12240.0 << 15840.0 << 2.4 << 3000.0 << QRect(300, 1667, 4683, 2500);
+    QTest::newRow("short page: bottom kept")
+        << 12240.0 << 11000.0 << 2.4 << 4868.0 << QRect(300, 2028, 4683, 472);
+    QTest::newRow("300 dpi: kept inside the page's width")
+        << 12240.0 << 15840.0 << 4.8 << 4868.0 << QRect(300, 1014, 2250, 1069);
+}
+
+void TestStatisticsReports::drawnRectangle() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, twipsPerPixel);
+    QFETCH(double, textBottom);
+    QFETCH(QRect, rect);
+    const QRect spec = histogramPrintRect(width, height, twipsPerPixel, twipsPerPixel);
+    QCOMPARE(histogramDrawRect(spec, textBottom, width, twipsPerPixel, twipsPerPixel), rect);
 }
 
 void TestStatisticsReports::printerFaultKeepsTheComment_data() {

@@ -18,7 +18,8 @@ QString codeLine(const QString& description, const QString& trips) {
 QString controlText(const StatisticsWindowLogic& w, const QString& name) {
     const QStringList parts = name.split(QLatin1Char(' '));
     if (parts.size() == 3) {
-        const StatisticsGrid& grid = parts[0] == QLatin1String("low") ? w.hoursLow() : w.hoursHigh();
+        const StatisticsGrid& grid =
+            parts[0] == QLatin1String("low") ? w.hoursLow() : w.hoursHigh();
         return grid.text(parts[1].toInt(), parts[2].toInt());
     }
     const StatisticsLabels& l = w.labels();
@@ -98,18 +99,30 @@ void TestStatisticsWindow::values_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("idle band 65535 counts") << 0 << 65535 << "low 1 1" << "610.75";
-    QTest::newRow("band 3500-3999 one count") << 12 << 1 << "low 1 7" << "0.01";
-    QTest::newRow("band 4000-4499 in the high grid") << 14 << 360 << "high 1 1" << "3.36";
-    QTest::newRow("band 6500-6999 one count") << 24 << 1 << "high 1 6" << "0.01";
-    QTest::newRow("total hours") << 26 << 65535 << "lblTotalHrsData" << "610.75";
-    QTest::newRow("total hours zero") << 26 << 0 << "lblTotalHrsData" << "0.00";
-    QTest::newRow("limiter 1000 counts") << 28 << 1000 << "lblLimitSecsData" << "131.00";
-    QTest::newRow("limiter two counts") << 28 << 2 << "lblLimitSecsData" << "0.26";
-    QTest::newRow("highest speed byte 255") << 30 << 255 << "lblMaxRPMData" << "7968";
-    QTest::newRow("highest speed byte 1") << 30 << 1 << "lblMaxRPMData" << "31";
-    QTest::newRow("engine starts") << 32 << 65535 << "lblEngStartsData" << "65535";
-    QTest::newRow("engine starts zero") << 32 << 0 << "lblEngStartsData" << "0";
+    QTest::newRow("idle band 65535 counts") << 0 << 65535 << "low 1 1"
+                                            << "610.75";
+    QTest::newRow("band 3500-3999 one count") << 12 << 1 << "low 1 7"
+                                              << "0.01";
+    QTest::newRow("band 4000-4499 in the high grid") << 14 << 360 << "high 1 1"
+                                                     << "3.36";
+    QTest::newRow("band 6500-6999 one count") << 24 << 1 << "high 1 6"
+                                              << "0.01";
+    QTest::newRow("total hours") << 26 << 65535 << "lblTotalHrsData"
+                                 << "610.75";
+    QTest::newRow("total hours zero") << 26 << 0 << "lblTotalHrsData"
+                                      << "0.00";
+    QTest::newRow("limiter 1000 counts") << 28 << 1000 << "lblLimitSecsData"
+                                         << "131.00";
+    QTest::newRow("limiter two counts") << 28 << 2 << "lblLimitSecsData"
+                                        << "0.26";
+    QTest::newRow("highest speed byte 255") << 30 << 255 << "lblMaxRPMData"
+                                            << "7968";
+    QTest::newRow("highest speed byte 1") << 30 << 1 << "lblMaxRPMData"
+                                          << "31";
+    QTest::newRow("engine starts") << 32 << 65535 << "lblEngStartsData"
+                                   << "65535";
+    QTest::newRow("engine starts zero") << 32 << 0 << "lblEngStartsData"
+                                        << "0";
 }
 
 void TestStatisticsWindow::values() {
@@ -140,9 +153,9 @@ void TestStatisticsWindow::simulatorRide() {
     QCOMPARE(l.lblEngStartsData, QStringLiteral("1432"));
     QCOMPARE(rig.window.hoursLow().text(1, 1), QStringLiteral("17.24"));
     QCOMPARE(rig.window.hoursHigh().text(1, 6), QStringLiteral("0.08"));
-    QCOMPARE(l.txtHistDiagCodes, codeLine(QStringLiteral("Crank Sensor"), QStringLiteral(" 47")) +
-                                     codeLine(QStringLiteral("Low Battery Voltage"),
-                                              QStringLiteral(" 49")));
+    QCOMPARE(l.txtHistDiagCodes,
+             codeLine(QStringLiteral("Crank Sensor"), QStringLiteral(" 47")) +
+                 codeLine(QStringLiteral("Low Battery Voltage"), QStringLiteral(" 49")));
 }
 
 void TestStatisticsWindow::codeList_data() {
@@ -150,8 +163,10 @@ void TestStatisticsWindow::codeList_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("text");
     const QStringList crank{"2,Crank Sensor"};
-    QTest::newRow("value 3 gives 47 trips") << QList<int>{2, 3} << crank << codeLine("Crank Sensor", " 47");
-    QTest::newRow("value 50 gives 0 trips") << QList<int>{2, 50} << crank << codeLine("Crank Sensor", " 0");
+    QTest::newRow("value 3 gives 47 trips")
+        << QList<int>{2, 3} << crank << codeLine("Crank Sensor", " 47");
+    QTest::newRow("value 50 gives 0 trips")
+        << QList<int>{2, 50} << crank << codeLine("Crank Sensor", " 0");
     QTest::newRow("value 51 gives -1 without the blank")
         << QList<int>{2, 51} << crank << codeLine("Crank Sensor", "-1");
     QTest::newRow("value 255") << QList<int>{2, 255} << crank << codeLine("Crank Sensor", "-205");
