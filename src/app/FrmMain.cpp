@@ -71,6 +71,7 @@ FrmMain::FrmMain(Services& services, QWidget* parent)
                                      "mnuPortSetup"})
                 action(name)->setEnabled(!busy);
             m_fraPortSelect->setEnabled(!busy);
+            m_params->setLinkBusy(busy);
         };
     }
     // Key preview: Esc counts wherever the focus is inside this window.

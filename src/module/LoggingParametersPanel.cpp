@@ -72,6 +72,10 @@ void LoggingParametersPanel::cmdZR60BParamsUpload_Click() {
     refresh();
 }
 
+void LoggingParametersPanel::setLinkBusy(bool busy) {
+    m_upload->setEnabled(!busy);
+}
+
 void LoggingParametersPanel::refresh() {
     if (m_text->text() != m_logic.text()) m_text->setText(m_logic.text());
     if (m_frame) m_frame->setVisible(m_logic.visible());

@@ -24,6 +24,8 @@ public:
 
     LoggingParameters& logic() { return m_logic; }
     QLineEdit* txtDataLogInterval() const { return m_text; }
+    // While another operation owns the link, Upload waits (as the module commands do).
+    void setLinkBusy(bool busy);
 
 public slots:
     void mnuEditZR60BParams_Click();
