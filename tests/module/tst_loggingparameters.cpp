@@ -43,6 +43,7 @@ private slots:
     void okWithoutTypingKeepsAnIntervalOutsideTheEditor();
     void upload_data();
     void upload();
+    void typedTextIsCorrectedBeforeTheUpload();
 };
 
 void TestLoggingParameters::typedValueIsCorrected_data() {
@@ -230,6 +231,21 @@ void TestLoggingParameters::upload() {
     QVERIFY(e.params.visible());
     QVERIFY(!e.rig.port.isOpen());
     QVERIFY(!e.rig.link.busy());
+}
+
+// Typing 0.12 shows 0.15 while the module receives code 8 (0.128 s); a click that comes while
+// the typed text is still uncorrected corrects it first.
+void TestLoggingParameters::typedTextIsCorrectedBeforeTheUpload() {
+    Editor e;
+    e.params.mnuEditZR60BParams_Click();
+    e.params.setText(QStringLiteral("0.12"));
+    e.rig.prompts.expectMessage(QStringLiteral("Firmware ID: ZR60B V3.02"), kWarn, P::kUploadTitle);
+    e.rig.prompts.expectMessage(P::kCompletedMessage, kWarn, P::kUploadTitle);
+    e.params.cmdZR60BParamsUpload_Click();
+    QVERIFY(e.rig.prompts.remaining().isEmpty());
+    QCOMPARE(e.params.text(), QStringLiteral("0.15"));
+    QCOMPARE(int(e.rig.module.memory()[kIntervalOffset]), 8);
+    QCOMPARE(e.rig.settings.get(QStringLiteral("DataLogInterval")), QStringLiteral(".128"));
 }
 
 QTEST_GUILESS_MAIN(TestLoggingParameters)
