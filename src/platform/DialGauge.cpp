@@ -134,7 +134,9 @@ void DialGauge::paintEvent(QPaintEvent*) {
     const double outer = face * 0.93;
     QFont numberFont = font();
     numberFont.setBold(true);
-    numberFont.setPixelSize(std::max(7, qRound(face * 0.12)));
+    // Smaller numbers where many share the arc.
+    const bool crowded = m_division > 0 && m_maximum / m_division > 10;
+    numberFont.setPixelSize(std::max(7, qRound(face * (crowded ? 0.1 : 0.12))));
     p.setFont(numberFont);
     if (scaleUsable) {
         const int majors = static_cast<int>(std::floor(m_maximum / m_division + 1e-9));
@@ -174,16 +176,17 @@ void DialGauge::paintEvent(QPaintEvent*) {
     unitsFont.setPixelSize(std::max(6, qRound(face * 0.09)));
     p.setFont(unitsFont);
     p.setPen(kMarking.darker(125));
-    p.drawText(QRectF(-face, face * 0.16, 2 * face, face * 0.14), Qt::AlignCenter, m_units);
+    p.drawText(QRectF(-face, face * 0.2, 2 * face, face * 0.14), Qt::AlignCenter, m_units);
     if (m_mode == kValueCaption) {
-        const QRectF window(-face * 0.34, face * 0.36, face * 0.68, face * 0.24);
+        // In the gap at the foot of the scale, clear of the end numbers.
+        const QRectF window(-face * 0.3, face * 0.56, face * 0.6, face * 0.22);
         p.setPen(QPen(QColor(90, 94, 100), 1));
         p.setBrush(QColor(6, 8, 10));
         p.drawRoundedRect(window, face * 0.03, face * 0.03);
         QFont readoutFont(QStringLiteral("monospace"));
         readoutFont.setStyleHint(QFont::Monospace);
         readoutFont.setBold(true);
-        readoutFont.setPixelSize(std::max(7, qRound(face * 0.17)));
+        readoutFont.setPixelSize(std::max(7, qRound(face * 0.16)));
         p.setFont(readoutFont);
         p.setPen(QColor(120, 230, 140));
         p.drawText(window, Qt::AlignCenter, m_readout);

@@ -49,6 +49,9 @@ LinearGauge* linear(const char* name, const QString& title, QWidget* parent) {
     auto* gauge = new LinearGauge(parent);
     gauge->setObjectName(QString::fromLatin1(name));
     gauge->setTitle(title);
+    // All four the same width, room for the cylinder legends above them.
+    gauge->setMinimumWidth(120);
+    gauge->setMaximumWidth(120);
     return gauge;
 }
 
@@ -114,7 +117,7 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     column(QStringLiteral("FRONT CYLINDER"), m_coil1);
     column(QStringLiteral("REAR CYLINDER"), m_coil2);
     column(QString(), m_battery);
-    bottom->addSpacing(12);
+    bottom->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(legend(QStringLiteral("DIAG CODE"), this));
     right->addWidget(m_diagCode);
