@@ -1,0 +1,113 @@
+// The real-time display in the main window: View Real Time Data shows the gauges in
+// fraRealTimeData, and the Close button, Units Selection and View Statistics close them again.
+#include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "LivePort.h"
+#include "app/FrmMain.h"
+#include "app/SplashLoad.h"
+#include "link/ModuleLink.h"
+#include "platform/DialGauge.h"
+#include "realtime/RealTimePanel.h"
+#include "support/MemorySettingsStore.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace zr60b;
+using namespace zr60b::test;
+
+namespace {
+
+struct WindowRig {
+    WindowRig() {
+        state.shell.BrandingLines = SplashLoad::defaultBrandingLines();
+        state.shell.SplashSettings = SplashLoad::defaultSplashSettings();
+        for (quint8 command : {0x21, 0x26, 0x27, 0x28, 0x2B, 0x2C})
+            port.payload[command] = QByteArray(1, char(128));
+        port.payload[0x2F] = QByteArray("\x20\x00", 2);
+    }
+    void trigger(const char* item) {
+        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    ProgramState state;
+    MemorySettingsStore settings;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    LivePort port{clock};
+    ModuleLink link{state, port, clock, prompts, settings};
+    Services services{state, settings, prompts, clock, nullptr, QString(), &port, &link};
+    FrmMain window{services};
+};
+
+enum class Closer { CloseButton, UnitsSelection, ViewStatistics };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Closer)
+
+class TestRealTimeWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void openedAndClosed_data();
+    void openedAndClosed();
+};
+
+void TestRealTimeWiring::openedAndClosed_data() {
+    QTest::addColumn<Closer>("closer");
+    QTest::newRow("Close button") << Closer::CloseButton;
+    QTest::newRow("Units Selection") << Closer::UnitsSelection;
+    QTest::newRow("View Statistics") << Closer::ViewStatistics;
+}
+
+void TestRealTimeWiring::openedAndClosed() {
+    QFETCH(Closer, closer);
+    WindowRig r;
+    QVERIFY(r.window.formLoad());
+    QGroupBox* frame = r.window.fraRealTimeData();
+    QVERIFY(frame->isHidden());
+    r.trigger("mnuViewRealTime");
+    QVERIFY(!frame->isHidden());
+    QVERIFY(r.state.shell.RealTimeActive);
+    r.window.realTimePanel()->display().tmrDataRead_Timer();
+    auto* tach = frame->findChild<DialGauge*>(QStringLiteral("gauTach"));
+    QCOMPARE(tach->value(), 4.0);
+    QVERIFY(r.port.isOpen());
+
+    switch (closer) {
+        case Closer::CloseButton:
+            frame->findChild<QPushButton*>(QStringLiteral("cmdCloseRealTimeData"))->click();
+            break;
+        case Closer::UnitsSelection:
+            r.window.setModalRunner([](QDialog& dialog) {
+                dialog.findChild<QRadioButton*>(QStringLiteral("optKPH"))->setChecked(true);
+                dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+                return dialog.result();
+            });
+            r.trigger("mnuUnitsSelect");
+            break;
+        case Closer::ViewStatistics:
+            r.prompts.expectMessage(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                    QStringLiteral("View Statistics"));
+            r.trigger("mnuViewStatistics");
+            break;
+    }
+    QVERIFY(frame->isHidden());
+    QVERIFY(!r.state.shell.RealTimeActive);
+    QVERIFY(!r.port.isOpen());
+    r.port.sent.clear();
+    r.window.realTimePanel()->display().tmrDataRead_Timer();
+    QVERIFY(r.port.sent.isEmpty());
+
+    // Reopened, the gauges are set up in the units chosen meanwhile.
+    r.trigger("mnuViewRealTime");
+    auto* speed = frame->findChild<DialGauge*>(QStringLiteral("gauSpeedometer"));
+    QCOMPARE(speed->maximum(), closer == Closer::UnitsSelection ? 200.0 : 120.0);
+    QCOMPARE(tach->value(), 4.0);  // the last value, seen again
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+QTEST_MAIN(TestRealTimeWiring)
+#include "tst_realtimewiring.moc"
