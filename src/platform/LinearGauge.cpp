@@ -112,9 +112,11 @@ void LinearGauge::paintEvent(QPaintEvent*) {
     QFont numberFont = font();
     numberFont.setPixelSize(std::max(7, qRound(std::min(face.width() * 0.2, titleH * 0.62))));
     p.setFont(numberFont);
-    const bool labelsUsable = m_labelStep > 0 && (m_lastLabel - m_firstLabel) / m_labelStep <= kMaxLabels;
+    const bool labelsUsable =
+        m_labelStep > 0 && (m_lastLabel - m_firstLabel) / m_labelStep <= kMaxLabels;
     if (labelsUsable) {
-        const int labels = static_cast<int>(std::floor((m_lastLabel - m_firstLabel) / m_labelStep + 1e-9));
+        const int labels =
+            static_cast<int>(std::floor((m_lastLabel - m_firstLabel) / m_labelStep + 1e-9));
         const double textW = tickRight - tickLen * 0.6 - face.left();
         for (int i = 0; i <= labels; ++i) {
             const double v = m_firstLabel + i * m_labelStep;
@@ -127,7 +129,8 @@ void LinearGauge::paintEvent(QPaintEvent*) {
             p.setPen(QPen(kMarking.darker(130), 1));
             for (int k = 1; k <= m_minorTicks; ++k) {
                 const double mv = v + m_labelStep * k / (m_minorTicks + 1);
-                p.drawLine(QPointF(tickRight - tickLen * 0.5, yOf(mv)), QPointF(tickRight, yOf(mv)));
+                p.drawLine(QPointF(tickRight - tickLen * 0.5, yOf(mv)),
+                           QPointF(tickRight, yOf(mv)));
             }
         }
     }

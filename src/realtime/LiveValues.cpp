@@ -38,11 +38,17 @@ float LiveValues::batteryVolts(quint8 b) {
     return static_cast<float>(b * kBatteryFullScaleVolts / kByteFullScale);
 }
 
-float LiveValues::engineSpeed(quint8 b) { return static_cast<float>(b * kRpmPerCount); }
+float LiveValues::engineSpeed(quint8 b) {
+    return static_cast<float>(b * kRpmPerCount);
+}
 
-float LiveValues::vehicleSpeedKph(quint8 b) { return static_cast<float>(b); }
+float LiveValues::vehicleSpeedKph(quint8 b) {
+    return static_cast<float>(b);
+}
 
-float LiveValues::sparkAdvance(quint8 b) { return static_cast<float>(b * kDegreesPerCount); }
+float LiveValues::sparkAdvance(quint8 b) {
+    return static_cast<float>(b * kDegreesPerCount);
+}
 
 float LiveValues::diagnosticsWord(quint8 status, quint8 code) {
     return static_cast<float>(code * kCodeShift + status);

@@ -132,9 +132,9 @@ void RealTimeDisplay::pollCycle() {
             // A failed status read always ends the display, with everything shown at zero.
             s([&] { m_view.setDiagCodeText(QString()); });
             s([&] { m_view.setStatusText(QString()); });
-            for (LiveGauge gauge : {LiveGauge::Map, LiveGauge::BatVolts, LiveGauge::Tach,
-                                    LiveGauge::Speedometer, LiveGauge::Coil1Adv,
-                                    LiveGauge::Coil2Adv})
+            for (LiveGauge gauge :
+                 {LiveGauge::Map, LiveGauge::BatVolts, LiveGauge::Tach, LiveGauge::Speedometer,
+                  LiveGauge::Coil1Adv, LiveGauge::Coil2Adv})
                 s([&] { m_view.setNeedle(gauge, 0); });
             for (LiveGauge dial : {LiveGauge::Tach, LiveGauge::Speedometer}) {
                 s([&] { m_view.setDisplayMode(dial, DialMode::kValueCaption); });
@@ -162,9 +162,9 @@ void RealTimeDisplay::pollCycle() {
         float pressure = 0;
         s([&] { pressure = ReadMAP(); });
         s([&] {
-            m_view.setNeedle(LiveGauge::Map, metricPressure()
-                                                 ? static_cast<double>(pressure) * LiveValues::kKpaPerInHg
-                                                 : pressure);
+            m_view.setNeedle(LiveGauge::Map, metricPressure() ? static_cast<double>(pressure) *
+                                                                    LiveValues::kKpaPerInHg
+                                                              : pressure);
         });
         if (!pause()) return;
 
@@ -207,8 +207,8 @@ float RealTimeDisplay::ReadDiag() {
             if (prompts.answer() == Answer::Abort) cmdCloseRealTimeData_Click();
         },
         [&](Steps& s) {
-            const auto reply =
-                m_link.exchange(s, {{kCmdReadDiag}, kDiagReply, kReplyDeadlineUs, kTimeoutRetryText});
+            const auto reply = m_link.exchange(
+                s, {{kCmdReadDiag}, kDiagReply, kReplyDeadlineUs, kTimeoutRetryText});
             if (!reply) return;
             s([&] {
                 value = LiveValues::diagnosticsWord(static_cast<quint8>(reply->at(1)),
@@ -246,11 +246,23 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
     return value;
 }
 
-float RealTimeDisplay::ReadMAP() { return readValue(kCmdReadMap, &LiveValues::mapInHg); }
-float RealTimeDisplay::ReadBAT() { return readValue(kCmdReadBattery, &LiveValues::batteryVolts); }
-float RealTimeDisplay::ReadRPM() { return readValue(kCmdReadRpm, &LiveValues::engineSpeed); }
-float RealTimeDisplay::ReadVSS() { return readValue(kCmdReadSpeed, &LiveValues::vehicleSpeedKph); }
-float RealTimeDisplay::ReadCOIL1() { return readValue(kCmdReadCoil1, &LiveValues::sparkAdvance); }
-float RealTimeDisplay::ReadCOIL2() { return readValue(kCmdReadCoil2, &LiveValues::sparkAdvance); }
+float RealTimeDisplay::ReadMAP() {
+    return readValue(kCmdReadMap, &LiveValues::mapInHg);
+}
+float RealTimeDisplay::ReadBAT() {
+    return readValue(kCmdReadBattery, &LiveValues::batteryVolts);
+}
+float RealTimeDisplay::ReadRPM() {
+    return readValue(kCmdReadRpm, &LiveValues::engineSpeed);
+}
+float RealTimeDisplay::ReadVSS() {
+    return readValue(kCmdReadSpeed, &LiveValues::vehicleSpeedKph);
+}
+float RealTimeDisplay::ReadCOIL1() {
+    return readValue(kCmdReadCoil1, &LiveValues::sparkAdvance);
+}
+float RealTimeDisplay::ReadCOIL2() {
+    return readValue(kCmdReadCoil2, &LiveValues::sparkAdvance);
+}
 
 }  // namespace zr60b

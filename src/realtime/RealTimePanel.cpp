@@ -62,8 +62,8 @@ void advanceScale(LinearGauge* gauge) {
 }
 }  // namespace
 
-RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock,
-                             Prompts& prompts, QWidget* frame)
+RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
+                             QWidget* frame)
     : QWidget(frame), m_display(state, link, clock, prompts, *this) {
     setObjectName(QStringLiteral("pnlRealTimeData"));
 
@@ -131,7 +131,8 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 1);
 
-    connect(m_close, &QPushButton::clicked, this, [this] { m_display.cmdCloseRealTimeData_Click(); });
+    connect(m_close, &QPushButton::clicked, this,
+            [this] { m_display.cmdCloseRealTimeData_Click(); });
 
     // Runs for the life of the window; RealTimeActive alone decides whether a tick polls.
     m_timer = new QTimer(this);
@@ -142,7 +143,9 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
 }
 
 DialGauge* RealTimePanel::dial(LiveGauge gauge) const {
-    return gauge == LiveGauge::Tach ? m_tach : gauge == LiveGauge::Speedometer ? m_speedometer : nullptr;
+    return gauge == LiveGauge::Tach          ? m_tach
+           : gauge == LiveGauge::Speedometer ? m_speedometer
+                                             : nullptr;
 }
 
 void RealTimePanel::setFrameVisible(bool visible) {
@@ -199,7 +202,9 @@ void RealTimePanel::setMapScale(const LinearScale& scale) {
     m_map->setLabels(scale.firstLabel, scale.lastLabel, scale.labelStep);
 }
 
-void RealTimePanel::setDiagCodeText(const QString& text) { m_diagCode->setText(text); }
+void RealTimePanel::setDiagCodeText(const QString& text) {
+    m_diagCode->setText(text);
+}
 
 void RealTimePanel::setStatusText(const QString& text) {
     // The module's line breaks are CR LF; a label breaks on LF alone.

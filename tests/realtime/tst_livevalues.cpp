@@ -31,8 +31,8 @@ void TestLiveValues::fromReplyByte_data() {
     QTest::addColumn<double>("degrees");
     // Pressure never reads 0: the sensor's offset gives 3.21 In-Hg at the bottom of its range.
     QTest::newRow("0") << 0 << 3.2119 << 10.876 << 0.0 << 0.0 << "0" << 0.0 << "0" << 0.0;
-    QTest::newRow("128") << 128 << 17.2095 << 58.271 << 9.0353 << 4000.0 << "4000" << 79.538
-                         << "80" << 22.528;
+    QTest::newRow("128") << 128 << 17.2095 << 58.271 << 9.0353 << 4000.0 << "4000" << 79.538 << "80"
+                         << 22.528;
     QTest::newRow("255") << 255 << 31.0982 << 105.2985 << 18.0 << 7968.75 << "7969" << 158.454
                          << "158" << 44.88;
 }
@@ -88,8 +88,8 @@ void TestLiveValues::diagCodeText_data() {
     QTest::newRow("all after the first comma") << list << 21 << "MAP high, check hose";
     QTest::newRow("number rounded, blanks skipped") << list << 33 << "Coil open";
     QTest::newRow("no match") << list << 99 << "(none)";
-    QTest::newRow("comma-less entry after the match") << QStringList{"7,Crank", "junk"} << 7
-                                                      << "Crank";
+    QTest::newRow("comma-less entry after the match")
+        << QStringList{"7,Crank", "junk"} << 7 << "Crank";
 }
 
 void TestLiveValues::diagCodeText() {

@@ -37,9 +37,10 @@ struct Rig {
     // The module's answers: status, code, then MAP, battery, rpm, speed, coil 1, coil 2.
     void ride(int status, int code, int map, int bat, int rpm, int speed, int coil1, int coil2) {
         port.payload[kDiag] = QByteArray{1, char(status)} + char(code);
-        const std::pair<quint8, int> values[] = {{0x21, map},  {0x26, bat},   {0x27, rpm},
+        const std::pair<quint8, int> values[] = {{0x21, map},   {0x26, bat},   {0x27, rpm},
                                                  {0x28, speed}, {0x2B, coil1}, {0x2C, coil2}};
-        for (const auto& [command, value] : values) port.payload[command] = QByteArray(1, char(value));
+        for (const auto& [command, value] : values)
+            port.payload[command] = QByteArray(1, char(value));
     }
     void open() {
         display.mnuViewRealTime_Click();
@@ -81,13 +82,17 @@ void TestRealTimeDisplay::opening_data() {
     QTest::addColumn<double>("bandFrom");
     QTest::addColumn<double>("lastLabel");
     QTest::addColumn<double>("labelStep");
-    QTest::newRow("MPH, In-Hg") << "MPH" << "In-Hg" << "MPH" << 80.0 << 120.0 << 10.0 << 31.0
-                                << -1.0 << 30.0 << 5.0;
-    QTest::newRow("KPH, kPa") << "KPH" << "kPa" << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0
-                              << 100.0 << 10.0;
+    QTest::newRow("MPH, In-Hg") << "MPH"
+                                << "In-Hg"
+                                << "MPH" << 80.0 << 120.0 << 10.0 << 31.0 << -1.0 << 30.0 << 5.0;
+    QTest::newRow("KPH, kPa") << "KPH"
+                              << "kPa"
+                              << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0 << 10.0;
     // Any other text selects the metric unit, for the scale and for the values alike.
-    QTest::newRow("other texts") << "mph" << "" << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0
-                                 << 100.0 << 10.0;
+    QTest::newRow("other texts") << "mph"
+                                 << ""
+                                 << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0
+                                 << 10.0;
 }
 
 void TestRealTimeDisplay::opening() {
@@ -130,12 +135,15 @@ void TestRealTimeDisplay::tickWritesEveryControl_data() {
     QTest::addColumn<double>("speed");
     QTest::addColumn<QString>("speedCaption");
     QTest::addColumn<double>("adv");
-    QTest::newRow("255, MPH, In-Hg") << "MPH" << "In-Hg" << 255 << 31.0982 << 18.0 << 7.96875
-                                     << "7969" << 158.454 << "158" << 44.88;
-    QTest::newRow("255, KPH, kPa") << "KPH" << "kPa" << 255 << 105.2985 << 18.0 << 7.96875
-                                   << "7969" << 255.0 << "255" << 44.88;
-    QTest::newRow("0, MPH, In-Hg") << "MPH" << "In-Hg" << 0 << 3.2119 << 0.0 << 0.0 << "0" << 0.0
-                                   << "0" << 0.0;
+    QTest::newRow("255, MPH, In-Hg")
+        << "MPH"
+        << "In-Hg" << 255 << 31.0982 << 18.0 << 7.96875 << "7969" << 158.454 << "158" << 44.88;
+    QTest::newRow("255, KPH, kPa")
+        << "KPH"
+        << "kPa" << 255 << 105.2985 << 18.0 << 7.96875 << "7969" << 255.0 << "255" << 44.88;
+    QTest::newRow("0, MPH, In-Hg")
+        << "MPH"
+        << "In-Hg" << 0 << 3.2119 << 0.0 << 0.0 << "0" << 0.0 << "0" << 0.0;
 }
 
 void TestRealTimeDisplay::tickWritesEveryControl() {
@@ -160,9 +168,9 @@ void TestRealTimeDisplay::tickWritesEveryControl() {
     QFETCH(double, tach);
     QFETCH(double, speed);
     QFETCH(double, adv);
-    const QMap<LiveGauge, double> expected{{LiveGauge::Map, map},        {LiveGauge::BatVolts, bat},
-                                           {LiveGauge::Tach, tach},      {LiveGauge::Speedometer, speed},
-                                           {LiveGauge::Coil1Adv, adv},   {LiveGauge::Coil2Adv, adv}};
+    const QMap<LiveGauge, double> expected{
+        {LiveGauge::Map, map},           {LiveGauge::BatVolts, bat}, {LiveGauge::Tach, tach},
+        {LiveGauge::Speedometer, speed}, {LiveGauge::Coil1Adv, adv}, {LiveGauge::Coil2Adv, adv}};
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QVERIFY2(qAbs(r.view.needle.value(it.key()) - it.value()) < 1e-3,
                  qPrintable(QStringLiteral("gauge %1 shows %2")
@@ -372,7 +380,8 @@ void TestRealTimeDisplay::ticksDropped() {
 
 void TestRealTimeDisplay::diagnosticLabel() {
     Rig r;
-    r.state.shell.DiagCodeList = {QStringLiteral("12,Cam sensor"), QStringLiteral("21,MAP high, check hose")};
+    r.state.shell.DiagCodeList = {QStringLiteral("12,Cam sensor"),
+                                  QStringLiteral("21,MAP high, check hose")};
     r.open();
     const auto tickWithCode = [&](int code) {
         r.ride(0x20, code, 1, 1, 1, 1, 1, 1);

@@ -132,7 +132,8 @@ void TestRealTimePanel::tickLandsOnControls() {
     QVERIFY(qAbs(r.find<LinearGauge>("gauBatVolts")->value() - 18.0) < 1e-6);
     QVERIFY(qAbs(r.find<LinearGauge>("gauCoil2Adv")->value() - 44.88) < 1e-4);
     QCOMPARE(r.find<QLabel>("lblDiagCodeNum")->text(), QStringLiteral("MAP high, check hose"));
-    QCOMPARE(r.find<QLabel>("lblStatusFlags")->text(), QStringLiteral("Engine Running\nBank Angle Error"));
+    QCOMPARE(r.find<QLabel>("lblStatusFlags")->text(),
+             QStringLiteral("Engine Running\nBank Angle Error"));
 
     QTest::mouseClick(r.find<QPushButton>("cmdCloseRealTimeData"), Qt::LeftButton);
     QVERIFY(r.frame.isHidden());
