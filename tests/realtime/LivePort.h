@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "platform/Failure.h"
 #include "platform/SerialPort.h"
 #include "support/VirtualClock.h"
 
@@ -21,6 +22,9 @@ public:
     void setDevice(const QString& device) override { m_device = device; }
     QString device() const override { return m_device; }
     void open() override {
+        // The port's own error, as the serial control reports a port it cannot open.
+        if (!openFailure.isEmpty())
+            throw Failure(kInvalidPort, QStringLiteral("MSComm1"), openFailure);
         m_open = true;
         ++opens;
     }
@@ -56,12 +60,14 @@ public:
     std::set<quint8> silent;
     std::set<quint8> shortReply;
     bool silentAll = false;
+    QString openFailure;
     QByteArray sent;
     int opens = 0;
     int closes = 0;
 
 private:
     static constexpr quint8 kResync = 0x33;
+    static constexpr long kInvalidPort = 8002;
     VirtualClock& m_clock;
     QString m_device;
     bool m_open = false;

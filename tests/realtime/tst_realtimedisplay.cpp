@@ -62,6 +62,8 @@ private slots:
     void statusReadFailureEndsDisplay_data();
     void statusReadFailureEndsDisplay();
     void noModuleAttached();
+    void portCannotOpen_data();
+    void portCannotOpen();
     void escapeStopsGaugesNotStatus();
     void closeBetweenReads();
     void ticksDropped_data();
@@ -302,6 +304,33 @@ void TestRealTimeDisplay::noModuleAttached() {
     QVERIFY(!r.view.visible);
     QVERIFY(!r.state.shell.RealTimeActive);
     QVERIFY(!r.port.isOpen());
+}
+
+void TestRealTimeDisplay::portCannotOpen_data() {
+    QTest::addColumn<bool>("statusRead");
+    QTest::addColumn<Answer>("answer");
+    // The status read gives up on any answer; a value read's Abort closes the display.
+    QTest::newRow("status read, Ignore") << true << Answer::Ignore;
+    QTest::newRow("status read, Retry") << true << Answer::Retry;
+    QTest::newRow("pressure read, Abort") << false << Answer::Abort;
+}
+
+void TestRealTimeDisplay::portCannotOpen() {
+    QFETCH(bool, statusRead);
+    QFETCH(Answer, answer);
+    Rig r;
+    r.ride(0x20, 0, 100, 100, 100, 100, 100, 100);
+    r.open();
+    r.port.close();
+    r.port.openFailure = QStringLiteral("Invalid Port Number");
+    r.prompts.expectError(QStringLiteral("Invalid Port Number"), answer);
+    const float value = statusRead ? r.display.ReadDiag() : r.display.ReadMAP();
+
+    QVERIFY(r.prompts.remaining().isEmpty());
+    QCOMPARE(value, 0.0f);
+    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(r.port.sent.isEmpty());
+    QCOMPARE(r.state.shell.RealTimeActive, answer != Answer::Abort);
 }
 
 void TestRealTimeDisplay::escapeStopsGaugesNotStatus() {
