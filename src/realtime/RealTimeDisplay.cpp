@@ -91,6 +91,9 @@ void RealTimeDisplay::mnuViewRealTime_Click() {
         s([&] { m_link.establishLink(kTitle, kNoLinkMessage); });
         s([&] { m_view.setFrameVisible(true); });
         s([&] { shell.RealTimeActive = true; });
+        // A stray Esc from before must not freeze the gauges of a display opened now; Esc
+        // pressed while it polls stops them until it is opened again.
+        s([&] { shell.EscapePressed = false; });
         s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption); });
         s([&] {
             m_view.setCaption(LiveGauge::Speedometer,

@@ -348,6 +348,14 @@ void TestRealTimeDisplay::escapeStopsGaugesNotStatus() {
     QCOMPARE(r.view.statusText, QStringLiteral("Engine Off"));
     QVERIFY(r.state.shell.EscapePressed);  // the cycle never resets it
     QVERIFY(r.state.shell.RealTimeActive);
+
+    // Opened again, the display polls every value once more.
+    r.clock.onProcessEvents = nullptr;
+    r.open();
+    QVERIFY(!r.state.shell.EscapePressed);
+    r.display.tmrDataRead_Timer();
+    QCOMPARE(r.port.sent, kCycle);
+    QCOMPARE(r.view.needleWrites, 6);
 }
 
 void TestRealTimeDisplay::closeBetweenReads() {
