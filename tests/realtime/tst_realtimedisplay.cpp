@@ -23,9 +23,13 @@ const QByteArray kCycle("\x2F\x21\x26\x27\x28\x2B\x2C");
 constexpr quint8 kDiag = 0x2F;
 
 struct Rig {
-    explicit Rig(SerialPort* line = nullptr) : line(line ? *line : port) {}
+    // Over the chosen bytes, or over the simulated module's own ride.
+    explicit Rig(bool simulated = false)
+        : line(simulated ? static_cast<SerialPort&>(simLine) : port) {}
     VirtualClock clock;
     LivePort port{clock};
+    sim::ModuleModel module;
+    SimSerialPort simLine{clock, module};
     SerialPort& line;
     ScriptedPrompts prompts;
     MemorySettingsStore settings;
@@ -451,16 +455,16 @@ void TestRealTimeDisplay::commaLessCodeEntry() {
 }
 
 void TestRealTimeDisplay::againstSimulatedModule() {
-    VirtualClock clock;
-    sim::ModuleModel module;
-    SimSerialPort line(clock, module);
-    Rig r(&line);
+    Rig r(true);
     r.display.mnuViewRealTime_Click();
+    const qint64 start = r.clock.nowUs();
     for (int tick = 0; tick < 20; ++tick) r.display.tmrDataRead_Timer();
+    const qint64 cycleUs = (r.clock.nowUs() - start) / 20;
 
     QVERIFY(r.prompts.remaining().isEmpty());
     QVERIFY(r.state.shell.RealTimeActive);
-    for (quint8 command : kCycle) QCOMPARE(module.commandCount(command), 20);
+    for (quint8 command : kCycle) QCOMPARE(r.module.commandCount(command), 20);
+    QVERIFY(cycleUs < 50'000);  // well inside the half-second tick
     QVERIFY(r.view.statusText.startsWith(QStringLiteral("Engine")));
     QVERIFY(r.view.needle.value(LiveGauge::Map) >= 3.2);
     QVERIFY(r.view.needle.value(LiveGauge::BatVolts) <= 18.0);
