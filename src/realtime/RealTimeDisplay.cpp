@@ -109,7 +109,9 @@ void RealTimeDisplay::mnuViewRealTime_Click() {
 void RealTimeDisplay::cmdCloseRealTimeData_Click() {
     // The needles and labels keep their last values for the next opening.
     m_view.setFrameVisible(false);
-    m_link.closePort();
+    // Clicked from the waits of another operation that owns the link (a download), the port is
+    // that operation's to close.
+    if (m_polling || !m_link.busy()) m_link.closePort();
     m_state.shell.RealTimeActive = false;
 }
 

@@ -70,6 +70,7 @@ private slots:
     void portCannotOpen();
     void escapeStopsGaugesNotStatus();
     void closeBetweenReads();
+    void closeDuringAnotherOperation();
     void ticksDropped_data();
     void ticksDropped();
     void diagnosticLabel();
@@ -380,6 +381,20 @@ void TestRealTimeDisplay::closeBetweenReads() {
     QVERIFY(qAbs(r.view.needle.value(LiveGauge::BatVolts) - 100 * 18 / 255.0) < 1e-3);
     r.display.tmrDataRead_Timer();  // closed: the tick does nothing
     QCOMPARE(r.port.sent, kCycle.left(3));
+}
+
+void TestRealTimeDisplay::closeDuringAnotherOperation() {
+    Rig r;
+    r.open();
+    QVERIFY(r.port.isOpen());
+    {
+        // Close clicked while a download owns the link and waits.
+        ModuleLink::Guard download(r.link);
+        r.display.cmdCloseRealTimeData_Click();
+        QVERIFY(r.port.isOpen());
+    }
+    QVERIFY(!r.view.visible);
+    QVERIFY(!r.state.shell.RealTimeActive);
 }
 
 enum class Drop { Closed, LinkBusy, CycleRunning };
