@@ -171,7 +171,7 @@ void TestStatisticsReports::histogramPageLayout() {
     QCOMPARE(drawing.scaling, 3);
     // Below the title line (4580 twips), not from 4000 twips where it would cover the text.
     QCOMPARE(drawing.rect, QRect(300, 1908, 5883, 809));
-    QCOMPARE(drawing.deviceContext, rig.printer.deviceContext());
+    QCOMPARE(drawing.deviceContext, rig.printer.lastDeviceContext);
 }
 
 void TestStatisticsReports::rectangle_data() {

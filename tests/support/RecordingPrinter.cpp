@@ -9,6 +9,7 @@ void RecordingPrinter::printLine(const std::vector<PrintItem>& items) {
 
 QPainter* RecordingPrinter::deviceContext() {
     if (!m_painter) m_painter = std::make_unique<QPainter>(&m_picture);
+    lastDeviceContext = m_painter.get();
     return m_painter.get();
 }
 

@@ -48,6 +48,8 @@ public:
     double y = 0;
     std::vector<Line> lines;
     int documentsEnded = 0;
+    // The painter last handed out, kept for comparison after the document has ended.
+    const QPainter* lastDeviceContext = nullptr;
 
 private:
     QPicture m_picture;
