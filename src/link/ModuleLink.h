@@ -68,13 +68,16 @@ public:
     bool busy() const { return m_busy; }
     // Told when the link becomes busy or free, so the window can disable the module commands.
     std::function<void(bool busy)> onBusyChanged;
+    // A quiet guard (the live poll, a few tens of milliseconds twice a second) owns the link
+    // without telling the window, so the module commands do not flicker while gauges run.
     class Guard {
     public:
-        explicit Guard(ModuleLink& link) : m_link(link), m_owned(!link.m_busy) {
-            if (m_owned) link.setBusy(true);
+        explicit Guard(ModuleLink& link, bool quiet = false)
+            : m_link(link), m_owned(!link.m_busy), m_quiet(quiet) {
+            if (m_owned) link.setBusy(true, m_quiet);
         }
         ~Guard() {
-            if (m_owned) m_link.setBusy(false);
+            if (m_owned) m_link.setBusy(false, m_quiet);
         }
         bool owned() const { return m_owned; }
         Guard(const Guard&) = delete;
@@ -83,13 +86,14 @@ public:
     private:
         ModuleLink& m_link;
         bool m_owned;
+        bool m_quiet;
     };
 
 private:
     class ProcedureScope;
-    void setBusy(bool busy) {
+    void setBusy(bool busy, bool quiet) {
         m_busy = busy;
-        if (onBusyChanged) onBusyChanged(busy);
+        if (onBusyChanged && !quiet) onBusyChanged(busy);
     }
     bool runCommand(const std::function<void(Steps&)>& body);
     void openPort();

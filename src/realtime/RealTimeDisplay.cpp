@@ -120,7 +120,7 @@ void RealTimeDisplay::tmrDataRead_Timer() {
     // Exchanges never interleave: a tick while the last cycle runs, or while another operation
     // owns the link, is dropped; the next tick polls afresh.
     if (m_polling) return;
-    ModuleLink::Guard guard(m_link);
+    ModuleLink::Guard guard(m_link, /*quiet=*/true);
     if (!guard.owned()) return;
     PollingScope polling(m_polling);
     pollCycle();

@@ -410,6 +410,18 @@ void TestModuleLink::commandFromAWaitIsRefused() {
     QCOMPARE(r.port.sentBytes(), bytes({0x14, 0x25, 0x00}));
     QVERIFY(r.state.link.LinkOK);
 
+    // The window hears of a command owning the link, but not of the quiet live poll.
+    QList<bool> announced;
+    r.link.onBusyChanged = [&](bool busy) { announced << busy; };
+    {
+        ModuleLink::Guard poll(r.link, /*quiet=*/true);
+        QVERIFY(poll.owned() && r.link.busy());
+    }
+    QVERIFY(announced.isEmpty() && !r.link.busy());
+    { ModuleLink::Guard command(r.link); }
+    QCOMPARE(announced, QList<bool>({true, false}));
+    r.link.onBusyChanged = nullptr;
+
     // One operation owns the link; a second one is told so.
     ModuleLink::Guard first(r.link);
     QVERIFY(first.owned());
