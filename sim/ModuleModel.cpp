@@ -116,8 +116,9 @@ QByteArray ModuleModel::payload() {
             put(kAck);
             break;
         case kCmdReadDiag:
-            // The diagnostics read opens each live cycle: the ride moves on one step.
-            ++m_liveIndex;
+            // The diagnostics read opens each live cycle, polled twice a second: the ride moves
+            // on by half a second of records, so the gauges replay it at its own pace.
+            m_liveIndex += kLiveRecordsPerCycle;
             put(live.status);
             put(live.code);
             break;

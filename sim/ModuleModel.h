@@ -68,7 +68,10 @@ struct Emission {
     int event = 0;
 };
 
-// The record the live-value commands report, one step of the ride per diagnostics read.
+// Log records (0.096 s each) the ride moves on per live cycle of 500 ms.
+constexpr std::size_t kLiveRecordsPerCycle = 5;
+
+// The record the live-value commands report; the diagnostics read moves the ride on.
 struct LiveSample {
     quint8 map = 0, battery = 0, rpm = 0, speed = 0, coil1 = 0, coil2 = 0, status = 0, code = 0;
 };

@@ -108,9 +108,9 @@ void TestSimModule::liveValuesFollowTheRide() {
     for (int cycle = 1; cycle <= 3; ++cycle) {
         const QByteArray diag = send(m, {0x2F});
         QCOMPARE(diag.size(), 3);
-        QCOMPARE(quint8(diag.at(1)), ride[cycle].status);
-        QCOMPARE(quint8(send(m, {0x27}).at(1)), ride[cycle].rpm);
-        QCOMPARE(quint8(send(m, {0x21}).at(1)), ride[cycle].map);
+        QCOMPARE(quint8(diag.at(1)), ride[cycle * kLiveRecordsPerCycle].status);
+        QCOMPARE(quint8(send(m, {0x27}).at(1)), ride[cycle * kLiveRecordsPerCycle].rpm);
+        QCOMPARE(quint8(send(m, {0x21}).at(1)), ride[cycle * kLiveRecordsPerCycle].map);
         QCOMPARE(send(m, {0x2C}).size(), 2);
     }
 }
