@@ -12,7 +12,7 @@ constexpr std::array<quint8, 3> kStrayBytes{0xA5, 0x5A, 0xFF};
 constexpr int kMaxBlock = 255;
 
 bool isClear(quint8 command) {
-    return command == kCmdClearLog || command == kCmdClearStatistics || command == kCmdClearCodes;
+    return command == kCmdClearDataBuffer || command == kCmdClearStatistics || command == kCmdClearCodes;
 }
 }  // namespace
 
@@ -35,8 +35,8 @@ int ModuleModel::argumentCount(quint8 command) {
     switch (command) {
         case kCmdSetAddress:
             return 2;
-        case kCmdWriteByte:
-        case kCmdReadBlock:
+        case kCmdWriteFram:
+        case kCmdReadFramBlock:
             return 1;
         default:
             return isClear(command) ? static_cast<int>(kClearConfirmation.size()) : 0;
@@ -61,7 +61,7 @@ std::vector<Emission> ModuleModel::receive(quint8 byte) {
             ++f.seen;
             if (f.seen <= f.fault.after) continue;
             if (f.fault.times >= 0 && f.applied >= f.fault.times) continue;
-            if (f.fault.kind == FaultKind::EmptyFirmware && byte != kCmdFirmwareId) continue;
+            if (f.fault.kind == FaultKind::EmptyFirmware && byte != kCmdReadFirmwareId) continue;
             ++f.applied;
             m_current = f.fault;
             break;
@@ -73,7 +73,7 @@ std::vector<Emission> ModuleModel::receive(quint8 byte) {
     if (m_command.size() <= argumentCount(static_cast<quint8>(m_command.at(0)))) return out;
 
     const quint8 command = static_cast<quint8>(m_command.at(0));
-    const bool hasAck = command == kCmdSetAddress || command == kCmdWriteByte ||
+    const bool hasAck = command == kCmdSetAddress || command == kCmdWriteFram ||
                         command == kCmdResync || isClear(command);
     const QByteArray reply = payload();
     m_command.clear();
@@ -90,7 +90,7 @@ QByteArray ModuleModel::payload() {
     const auto put = [&](quint8 v) { reply.append(static_cast<char>(v)); };
     const LiveSample live = m_live.empty() ? LiveSample{} : m_live[m_liveIndex % m_live.size()];
     switch (command) {
-        case kCmdFirmwareId:
+        case kCmdReadFirmwareId:
             if (!(m_current && m_current->kind == FaultKind::EmptyFirmware)) reply += m_firmware;
             put(kCarriageReturn);
             break;
@@ -98,15 +98,15 @@ QByteArray ModuleModel::payload() {
             m_address = (arg(1) | (arg(2) << 8)) & kAddressMask;
             put(kAck);
             break;
-        case kCmdReadByte:
+        case kCmdReadFram:
             put(readAndAdvance());
             break;
-        case kCmdWriteByte:
+        case kCmdWriteFram:
             if (!(m_current && m_current->kind == FaultKind::WriteLost)) m_memory[m_address] = arg(1);
             m_address = (m_address + 1) & kAddressMask;
             put(kAck);
             break;
-        case kCmdReadBlock: {
+        case kCmdReadFramBlock: {
             const int len = std::min<int>(arg(1), kMaxBlock);
             for (int i = 0; i < len; ++i) put(readAndAdvance());
             ++m_blockReads;
@@ -140,14 +140,14 @@ QByteArray ModuleModel::payload() {
         case kCmdReadCoil2:
             put(live.coil2);
             break;
-        case kCmdClearLog:
+        case kCmdClearDataBuffer:
         case kCmdClearStatistics:
         case kCmdClearCodes: {
             const bool confirmed =
                 std::equal(kClearConfirmation.begin(), kClearConfirmation.end(),
                            reinterpret_cast<const quint8*>(m_command.constData()) + 1);
             if (confirmed) {
-                if (command == kCmdClearLog) {
+                if (command == kCmdClearDataBuffer) {
                     std::fill(m_memory.begin() + kRingStart, m_memory.end(), 0);
                     m_memory[kRingPointerOffset] = kRingStart & 0xFF;
                     m_memory[kRingPointerOffset + 1] = kRingStart >> 8;

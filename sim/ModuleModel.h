@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "link/Protocol.h"
+
 namespace zr60b::sim {
 
 constexpr int kMemorySize = 32768;
@@ -16,28 +18,9 @@ constexpr int kAddressMask = kMemorySize - 1;
 // One byte on a 56000-baud 8N1 line: ten bit times.
 constexpr qint64 kByteTimeNs = 178571;
 
-constexpr quint8 kAck = 0x06;
+// The module answers the command table the program speaks; a refused clear answers NAK.
+using namespace protocol;
 constexpr quint8 kNak = 0x15;
-constexpr quint8 kCarriageReturn = 13;
-
-constexpr quint8 kCmdFirmwareId = 0x10;
-constexpr quint8 kCmdSetAddress = 0x14;
-constexpr quint8 kCmdReadByte = 0x1E;
-constexpr quint8 kCmdWriteByte = 0x1F;
-constexpr quint8 kCmdReadMap = 0x21;
-constexpr quint8 kCmdReadBattery = 0x26;
-constexpr quint8 kCmdReadRpm = 0x27;
-constexpr quint8 kCmdReadSpeed = 0x28;
-constexpr quint8 kCmdReadCoil1 = 0x2B;
-constexpr quint8 kCmdReadCoil2 = 0x2C;
-constexpr quint8 kCmdReadDiag = 0x2F;
-constexpr quint8 kCmdReadBlock = 0x30;
-constexpr quint8 kCmdClearLog = 0x31;
-constexpr quint8 kCmdResync = 0x33;
-constexpr quint8 kCmdClearStatistics = 0x34;
-constexpr quint8 kCmdClearCodes = 0x38;
-// The four bytes that must follow a clear command before the module erases anything.
-constexpr std::array<quint8, 4> kClearConfirmation{0x69, 0x34, 0xBF, 0x3B};
 
 enum class FaultKind {
     Silence,        // no byte at all, not even the echoes

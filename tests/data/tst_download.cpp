@@ -71,11 +71,11 @@ void TestDownload::endings() {
             rig.prompts.expectMessage(Download::kNoLinkMessage, kExclamation, title);
             break;
         case Setup::EmptyFirmware:
-            rig.module.addFault({sim::FaultKind::EmptyFirmware, sim::kCmdFirmwareId});
+            rig.module.addFault({sim::FaultKind::EmptyFirmware, sim::kCmdReadFirmwareId});
             rig.prompts.expectMessage(Download::kInvalidFirmwareMessage, kExclamation, title);
             break;
         case Setup::FirmwareSilent:
-            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdFirmwareId});
+            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdReadFirmwareId});
             rig.prompts.expectError(kTimeout, Answer::Abort);
             rig.prompts.expectMessage(Download::kFirmwareFailedMessage, kExclamation, title);
             break;
