@@ -21,6 +21,7 @@
 #include "app/MainCaption.h"
 #include "app/PortSelectPanel.h"
 #include "app/ShellSettings.h"
+#include "data/CommentPrompt.h"
 #include "data/DataBuffer.h"
 #include "data/Download.h"
 #include "data/LogFileCommands.h"
@@ -288,13 +289,7 @@ void FrmMain::mnuPrintSetup_Click() { m_services.prompts.printerSetup(QStringLit
 void FrmMain::mnuEditComment_Click() {
     ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        s([&] {
-            // Cancel gives no text, and so erases the comment.
-            shell.LogComment = m_services.prompts
-                                   .inputBox(QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
-                                             QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
-                                   .value_or(QString());
-        });
+        s([&] { editLogComment(m_services.prompts, shell); });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "chart/ChartPrintout.h"
 
 #include "chart/NumberFormat.h"
+#include "data/CommentPrompt.h"
 #include "platform/ChartView.h"
 #include "platform/Printer.h"
 #include "platform/Procedure.h"
@@ -33,14 +34,7 @@ QRect chartPrintRect(double pageWidthTwips, double pageHeightTwips, double twips
 bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState& shell,
                 const LogData& data) {
     return runProcedure(prompts, {}, [&](Steps& s) {
-        s([&] {
-            shell.LogComment =
-                prompts
-                    .inputBox(
-                        QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
-                        QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
-                    .value_or(QString());
-        });
+        s([&] { editLogComment(prompts, shell); });
         QString fontName = kFallbackFont;
         s([&] { fontName = chartPrintFont(printer.fontNames()); });
         s([&] { printer.setFontName(fontName); });

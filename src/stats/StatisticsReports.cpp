@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/NumberFormat.h"
+#include "data/CommentPrompt.h"
 #include "data/RpmBands.h"
 #include "platform/ChartView.h"
 #include "platform/Printer.h"
@@ -34,14 +35,7 @@ public:
     }
 
     void comment(Prompts& prompts, ShellState& shell) {
-        m_s([&] {
-            shell.LogComment =
-                prompts
-                    .inputBox(
-                        QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
-                        QStringLiteral("Optional Information Entry/Edit"), shell.LogComment)
-                    .value_or(QString());
-        });
+        m_s([&] { editLogComment(prompts, shell); });
     }
     void font() {
         m_s([&] { m_printer.setFontName(QLatin1String(kFontName)); });
