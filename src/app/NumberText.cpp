@@ -1,9 +1,9 @@
 #include "app/NumberText.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
+#include "data/LogNumberText.h"
 #include "platform/Failure.h"
 
 namespace zr60b {
@@ -37,11 +37,7 @@ float NumberText::toSingle(const QString& text) {
 }
 
 double NumberText::leadingNumber(const QString& text) {
-    static const QRegularExpression kLeading(
-        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch match = kLeading.match(text);
-    if (!match.hasMatch()) return 0;
-    const double value = match.captured(1).toDouble();
+    const double value = zr60b::leadingNumber(text);
     return std::isfinite(value) ? value : 0;
 }
 

@@ -1,21 +1,11 @@
 #include "chart/DiagnosticText.h"
 
-#include <QRegularExpression>
 
 #include "chart/NumberFormat.h"
+#include "data/LogNumberText.h"
 #include "platform/Failure.h"
 
 namespace zr60b {
-
-namespace {
-// The number a text starts with (leading blanks skipped), 0 when it starts with none.
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
-}
-}  // namespace
 
 QString engineStatusText(float statusFlags) {
     const int status = toInt16(statusFlags);

@@ -1,8 +1,8 @@
 #include "realtime/LiveValues.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
+#include "data/LogNumberText.h"
 #include "platform/Failure.h"
 
 namespace zr60b {
@@ -19,13 +19,6 @@ constexpr int kCodeShift = 256;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// The number an entry's code part starts with (leading blanks skipped), 0 when it has none.
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
-}
 }  // namespace
 
 float LiveValues::mapInHg(quint8 b) {
