@@ -69,9 +69,11 @@ FrmSplash::FrmSplash(ShellState& shell, Prompts& prompts, const QString& program
     m_tmrSplashUnload->setObjectName(QStringLiteral("tmrSplashUnload"));
     m_tmrSplashUnload->setInterval(kUnloadMs);
     connect(m_tmrSplashUnload, &QTimer::timeout, this, &FrmSplash::tmrSplashUnload_Timer);
-    m_tmrSplashUnload->start();
 
     SplashLoad(shell, prompts, *this).run(programFolder);
+    // Counted from the end of the load: a tick during an error prompt of the load would unload
+    // the window before its modal show, which would then wait for a tick that never comes.
+    m_tmrSplashUnload->start();
 }
 
 QString FrmSplash::notice() { return AboutText::notice(); }

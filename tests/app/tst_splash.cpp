@@ -17,6 +17,7 @@ class TestSplash : public QObject {
 private slots:
     void defaultBranding();
     void unloadTimer();
+    void promptDuringLoad();
 };
 
 void TestSplash::defaultBranding() {
@@ -60,6 +61,36 @@ void TestSplash::unloadTimer() {
     QVERIFY(!splash.isVisible());
     QVERIFY(!timer->isActive());
     QCOMPARE(splash.result(), int(QDialog::Accepted));
+}
+
+namespace {
+// Answers the error prompt after the technician has looked at it longer than the splash lasts:
+// a splash timer already running ticks while the box is up.
+class SlowPrompts : public ScriptedPrompts {
+public:
+    Answer messageBox(const QString& text, int style, const QString& title) override {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* timer = window->findChild<QTimer*>("tmrSplashUnload"); timer && timer->isActive())
+                QMetaObject::invokeMethod(window, "tmrSplashUnload_Timer");
+        return ScriptedPrompts::messageBox(text, style, title);
+    }
+};
+}  // namespace
+
+void TestSplash::promptDuringLoad() {
+    ShellState shell;
+    SlowPrompts prompts;
+    prompts.expectError(QStringLiteral("File not found"), Answer::Ignore);
+    QTemporaryDir folder;
+    QFile cfg(folder.filePath("ZR60B_Log.cfg"));
+    QVERIFY(cfg.open(QIODevice::WriteOnly));
+    cfg.write("Orvane\nArial\n48\nbold\nMissing.gif\n!\nOrvane\n!\n");
+    cfg.close();
+    FrmSplash splash(shell, prompts, folder.path());
+    QVERIFY(prompts.remaining().isEmpty());
+    // The four seconds start once the load is over, so the modal show still ends by the timer.
+    QVERIFY(splash.findChild<QTimer*>("tmrSplashUnload")->isActive());
+    QCOMPARE(splash.result(), 0);
 }
 
 QTEST_MAIN(TestSplash)
