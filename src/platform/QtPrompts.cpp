@@ -47,6 +47,21 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// The style value names no other default, so Enter presses the first button.
+QMessageBox::StandardButton defaultFor(int style) {
+    switch (style & kButtonsMask) {
+        case Style::kAbortRetryIgnore:
+            return QMessageBox::Abort;
+        case Style::kYesNoCancel:
+        case Style::kYesNo:
+            return QMessageBox::Yes;
+        case Style::kRetryCancel:
+            return QMessageBox::Retry;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
 Answer answerFor(int button) {
     switch (button) {
         case QMessageBox::Cancel:
@@ -73,6 +88,7 @@ QtPrompts::QtPrompts(QPrinter& printer) : m_printer(printer) {}
 Answer QtPrompts::messageBox(const QString& text, int style, const QString& title) {
     QMessageBox box(iconFor(style), title, text, buttonsFor(style), m_parent);
     box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultFor(style));
     // Closing a box that has no Cancel must still give one of its own answers: the first button
     // for OK-only boxes, Abort for the error prompt.
     if ((style & kButtonsMask) == Style::kAbortRetryIgnore) box.setEscapeButton(QMessageBox::Abort);

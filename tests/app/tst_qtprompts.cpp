@@ -37,23 +37,26 @@ void TestQtPrompts::messageBox_data() {
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<int>("press");
     QTest::addColumn<int>("answer");
-    QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << QMessageBox::NoIcon << int(QMessageBox::Ok) << int(Answer::Ok);
+    QTest::addColumn<int>("enter");  // the button Enter presses: the first one
+    QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << QMessageBox::NoIcon << int(QMessageBox::Ok) << int(Answer::Ok)
+                          << int(QMessageBox::Ok);
     QTest::newRow("1 OK/Cancel") << 1 << int(QMessageBox::Ok | QMessageBox::Cancel) << QMessageBox::NoIcon
-                                 << int(QMessageBox::Cancel) << int(Answer::Cancel);
+                                 << int(QMessageBox::Cancel) << int(Answer::Cancel) << int(QMessageBox::Ok);
     QTest::newRow("18 error prompt, Retry")
         << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
-        << int(QMessageBox::Retry) << int(Answer::Retry);
+        << int(QMessageBox::Retry) << int(Answer::Retry) << int(QMessageBox::Abort);
     QTest::newRow("18 error prompt, Ignore")
         << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
-        << int(QMessageBox::Ignore) << int(Answer::Ignore);
+        << int(QMessageBox::Ignore) << int(Answer::Ignore) << int(QMessageBox::Abort);
     QTest::newRow("35 Yes/No/Cancel question") << 35 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                               << QMessageBox::Question << int(QMessageBox::No) << int(Answer::No);
+                                               << QMessageBox::Question << int(QMessageBox::No) << int(Answer::No)
+                                               << int(QMessageBox::Yes);
     QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Ok) << QMessageBox::Warning << int(QMessageBox::Ok)
-                                    << int(Answer::Ok);
+                                    << int(Answer::Ok) << int(QMessageBox::Ok);
     QTest::newRow("53 Retry/Cancel") << 53 << int(QMessageBox::Retry | QMessageBox::Cancel) << QMessageBox::Warning
-                                     << int(QMessageBox::Retry) << int(Answer::Retry);
+                                     << int(QMessageBox::Retry) << int(Answer::Retry) << int(QMessageBox::Retry);
     QTest::newRow("64 information") << 64 << int(QMessageBox::Ok) << QMessageBox::Information
-                                    << int(QMessageBox::Ok) << int(Answer::Ok);
+                                    << int(QMessageBox::Ok) << int(Answer::Ok) << int(QMessageBox::Ok);
 }
 
 void TestQtPrompts::messageBox() {
@@ -66,12 +69,16 @@ void TestQtPrompts::messageBox() {
     QString seen;
     int shownButtons = 0;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    int shownDefault = 0;
     whenModal([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box) return w->close();
         seen = box->windowTitle() + '|' + box->text();
         shownButtons = int(box->standardButtons());
         shownIcon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
+                shownDefault = int(box->standardButton(button));
         if (QAbstractButton* button = box->button(QMessageBox::StandardButton(press))) button->click();
         else box->close();
         return true;
@@ -80,6 +87,7 @@ void TestQtPrompts::messageBox() {
     QCOMPARE(seen, QStringLiteral("View Chart|Data buffer empty."));
     QCOMPARE(shownButtons, buttons);
     QCOMPARE(shownIcon, icon);
+    QTEST(shownDefault, "enter");
 }
 
 void TestQtPrompts::inputBox_data() {
