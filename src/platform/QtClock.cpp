@@ -3,13 +3,22 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <thread>
 
 namespace zr60b {
 
-QtClock::QtClock() { m_timer.start(); }
+QtClock::QtClock() = default;
 
-qint64 QtClock::nowUs() const { return m_timer.nsecsElapsed() / 1000; }
+qint64 QtClock::steadyNowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 QtClock::nowUs() const {
+    return steadyNowUs();
+}
 
 void QtClock::processEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();

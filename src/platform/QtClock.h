@@ -1,7 +1,5 @@
-// The real clock: QElapsedTimer for "now", the Qt event loop for the waits.
+// The real clock: the system's steady clock for "now", the Qt event loop for the waits.
 #pragma once
-
-#include <QElapsedTimer>
 
 #include "platform/Clock.h"
 
@@ -14,8 +12,9 @@ public:
     void processEvents() override;
     void pumpFor(qint64 us) override;
 
-private:
-    QElapsedTimer m_timer;
+    // The steady clock in microseconds. The serial port reads its reply deadlines on the same
+    // one, so a deadline set here means the same moment there.
+    static qint64 steadyNowUs();
 };
 
 }  // namespace zr60b

@@ -25,7 +25,6 @@ Failure notOpen() {
 }  // namespace
 
 QtSerialPort::QtSerialPort() {
-    m_clock.start();
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError e) { onError(e); });
 }

@@ -1,12 +1,13 @@
 // The serial line over QSerialPort. The reply wait blocks in waitForReadyRead against a deadline
-// on the monotonic clock, so a waiting exchange sleeps instead of spinning. On a pseudo-terminal
-// (the simulator) the line settings mean nothing and their refusal is not an error.
+// on the program's monotonic clock (QtClock's), so a waiting exchange sleeps instead of spinning.
+// On a pseudo-terminal (the simulator) the line settings mean nothing and their refusal is not an
+// error.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QStringList>
 
+#include "platform/QtClock.h"
 #include "platform/SerialPort.h"
 
 namespace zr60b {
@@ -36,14 +37,15 @@ public:
     // True for a pseudo-terminal, where the line rate and modem lines do not exist.
     static bool isPseudoTerminal(const QString& device);
 
+    // "Now" as the deadlines given to waitForBytes count it: the program clock's own.
+    static qint64 nowUs() { return QtClock::steadyNowUs(); }
+
 private:
-    qint64 nowUs() const { return m_clock.nsecsElapsed() / 1000; }
     void configure();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
     QString m_device;
-    QElapsedTimer m_clock;
     bool m_lostReported = false;  // one message per loss, however many calls notice it
 };
 
