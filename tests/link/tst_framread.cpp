@@ -87,16 +87,20 @@ void TestFramRead::firstAddressRefused() {
 void TestFramRead::establishLink_data() {
     QTest::addColumn<int>("failures");  // link checks the module leaves unanswered
     QTest::addColumn<bool>("linked");
-    QTest::newRow("answers at once") << 0 << true;
-    QTest::newRow("answers the fifth") << 4 << true;
-    QTest::newRow("silent") << 5 << false;
+    QTest::addColumn<bool>("refused");  // the checks are answered with a wrong acknowledge
+    QTest::newRow("answers at once") << 0 << true << false;
+    QTest::newRow("answers the fifth") << 4 << true << false;
+    QTest::newRow("silent") << 5 << false << false;
+    QTest::newRow("refuses four, then answers") << 4 << true << true;
+    QTest::newRow("refuses every check") << 5 << false << true;
 }
 
 void TestFramRead::establishLink() {
     QFETCH(int, failures);
     QFETCH(bool, linked);
+    QFETCH(bool, refused);
     LinkRig r;
-    r.module.addFault({FaultKind::Silence, 0x33, 0, failures});
+    r.module.addFault({refused ? FaultKind::WrongAck : FaultKind::Silence, 0x33, 0, failures});
     const QString text =
         QStringLiteral("Cannot establish RS-232 link. Check cable and ZR60B power.");
     const QString title = QStringLiteral("Download Data From ZR60B");
@@ -106,9 +110,12 @@ void TestFramRead::establishLink() {
     QCOMPARE(r.module.commandCount(0x33), std::min(failures + 1, 5));
     QCOMPARE(r.port.isOpen(), linked);
     QVERIFY(r.prompts.remaining().isEmpty());
-    // Each unanswered check costs its one-second deadline and nothing more.
-    QVERIFY(r.clock.nowUs() >= failures * 1'000'000 &&
-            r.clock.nowUs() < failures * 1'000'000 + 10'000);
+    // Each unanswered check costs its one-second deadline and nothing more; a refused one is
+    // followed by the next at once (an answered check takes a few milliseconds).
+    const qint64 waited = refused ? 0 : failures * 1'000'000;
+    const qint64 slack = refused ? protocol::kLinkAttempts * 5'000 : 10'000;
+    QVERIFY2(r.clock.nowUs() >= waited && r.clock.nowUs() < waited + slack,
+             qPrintable(QString::number(r.clock.nowUs())));
 }
 
 QTEST_GUILESS_MAIN(TestFramRead)
