@@ -2,6 +2,7 @@
 // view commands, Comment, About, Print Setup, Help, Units Selection, Esc and closing.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -187,6 +188,9 @@ void TestMainWindow::loadReadsSettings() {
     QVERIFY(rig.window.formLoad());
     const ShellState& shell = rig.state.shell;
     QTEST(int(shell.CommPort), "commPort");
+    auto* cboPort = rig.window.findChild<QComboBox*>("cboPort");
+    QCOMPARE(cboPort->count(), 255);
+    QCOMPARE(cboPort->currentText(), QStringLiteral("Com%1").arg(shell.CommPort));  // first start: Com1
     QTEST(shell.LogInterval, "interval");
     QTEST(shell.VSSUnits, "vss");
     QTEST(shell.PressureUnits, "pressure");
