@@ -50,6 +50,14 @@ QString withoutQuotes(QString text) {
     return text.remove(u'"');
 }
 
+// Only blanks: a tab or other character the user typed at either end of a comment stays.
+QString withoutBlanksAround(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ') ++first;
+    while (last > first && text[last - 1] == u' ') --last;
+    return text.mid(first, last - first);
+}
+
 // The text after the label of a labelled text line. The label ends at the first `",`, so
 // values holding commas come back whole; lines of two plain fields read as they always did.
 std::optional<QString> labelledText(const QString& line, const QStringList& fields) {
@@ -82,7 +90,7 @@ void readTrailerLine(ProgramState& state, int k, const QString& line) {
         else if (k == kTrailerDate)
             d.DownloadDate = *text;
         else
-            state.shell.LogComment = text->trimmed();
+            state.shell.LogComment = withoutBlanksAround(*text);
         return;
     }
     if (fields.size() != kPairFields) return;

@@ -218,22 +218,32 @@ void TestLogFile::textsWithCommas_data() {
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("readBack");  // the comment as the file gives it back
     QTest::newRow("comment") << "Orvane"
                              << "V1"
                              << "d"
+                             << "Ride 3, wet road, 2 up"
                              << "Ride 3, wet road, 2 up";
     QTest::newRow("all three") << "Orvane"
                                << "V1, rev B"
                                << "12.12.2026, 15:04"
+                               << "a,b"
                                << "a,b";
     QTest::newRow("brand with comma") << "Orvane, Inc."
                                       << "V1"
                                       << "d,e"
+                                      << "x"
                                       << "x";
     QTest::newRow("leading blanks trimmed") << "Orvane"
                                             << "V1"
                                             << "d"
-                                            << "  spaced, out  ";
+                                            << "  spaced, out  "
+                                            << "spaced, out";
+    QTest::newRow("only blanks trimmed") << "Orvane"
+                                         << "V1"
+                                         << "d"
+                                         << " \tcold, wet\t "
+                                         << "\tcold, wet\t";
 }
 
 void TestLogFile::textsWithCommas() {
@@ -241,6 +251,7 @@ void TestLogFile::textsWithCommas() {
     QFETCH(QString, firmware);
     QFETCH(QString, date);
     QFETCH(QString, comment);
+    QFETCH(QString, readBack);
     ProgramState w = sampleState();
     w.data.FirmwareID = firmware;
     w.data.DownloadDate = date;
@@ -249,7 +260,7 @@ void TestLogFile::textsWithCommas() {
     QCOMPARE(readInto(s, LogFileWriter::wholeFile(w, brand)), LogFileEnd::Complete);
     QCOMPARE(s.data.FirmwareID, firmware);
     QCOMPARE(s.data.DownloadDate, date);
-    QCOMPARE(s.shell.LogComment, comment.trimmed());
+    QCOMPARE(s.shell.LogComment, readBack);
 }
 
 void TestLogFile::overflowFailsItsLine() {
