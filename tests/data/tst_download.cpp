@@ -106,6 +106,9 @@ void TestDownload::endings() {
     QVERIFY(!rig.link.busy());
     QVERIFY(!rig.state.shell.EscapePressed);
     QVERIFY(rig.state.shell.LogComment.isEmpty());
+    // The identification stays only once it was read and shown.
+    const bool identified = setup == int(Setup::Success) || setup == int(Setup::EscDuringRead);
+    QCOMPARE(rig.state.data.FirmwareID, identified ? QStringLiteral("ZR60B V3.02") : QString());
     QCOMPARE(rig.state.shell.DataBufferEmpty, !downloaded);
     const bool readMemory = setup == int(Setup::Success) || setup == int(Setup::BadPointer) ||
                             setup == int(Setup::EscDuringRead);
