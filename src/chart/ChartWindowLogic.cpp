@@ -72,6 +72,7 @@ void ChartWindowLogic::load() {
                         Style::kOk + Style::kExclamation, QStringLiteral("Form Load"));
             });
             if (!loaded) return;
+            m_chartConfigured = true;
             s([&] { m_chart.setHeaderText(QString()); });
             s([&] { m_chart.show(true); });
             s([&] {
@@ -241,6 +242,8 @@ void ChartWindowLogic::resetTimeDisplay() {
 }
 
 void ChartWindowLogic::moveMarker(int records) {
+    // Without the template the traces were never computed: there is nothing to read.
+    if (!m_chartConfigured) return;
     const int target = m_markerRecord + records;
     if (target < 0 || target >= kLogRecords) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {

@@ -89,6 +89,8 @@ private:
     int m_timeScaleOption = 4;
     // The record under the marker; the load puts the marker past the last record.
     int m_markerRecord = kLogRecords;
+    // Set once the template has loaded and the chart is being set up with the traces.
+    bool m_chartConfigured = false;
 
     LogChannel m_Trace1Values{};
     LogChannel m_Trace2Values{};

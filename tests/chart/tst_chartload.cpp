@@ -103,6 +103,10 @@ void TestChartLoad::missingTemplate() {
     // The window stays usable: nothing it offers fails on an unconfigured chart.
     rig.logic.selectTimeScale(1);
     rig.logic.resetTimeDisplay();
+    // No traces were computed, so the arrow keys have no record to read out.
+    rig.logic.moveMarker(-1);
+    QVERIFY(rig.logic.labels().lblMarkerTrace1.isEmpty());
+    QCOMPARE(rig.logic.MarkerTime(), 0.0f);
 }
 
 void TestChartLoad::overlongLogOverflows_data() {
