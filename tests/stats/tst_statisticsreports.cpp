@@ -217,8 +217,8 @@ void TestStatisticsReports::drawnRectangle() {
     QFETCH(double, twipsPerPixel);
     QFETCH(double, textBottom);
     QFETCH(QRect, rect);
-    const QRect spec = histogramPrintRect(width, height, twipsPerPixel, twipsPerPixel);
-    QCOMPARE(histogramDrawRect(spec, textBottom, width, twipsPerPixel, twipsPerPixel), rect);
+    const QRect computed = histogramPrintRect(width, height, twipsPerPixel, twipsPerPixel);
+    QCOMPARE(histogramDrawRect(computed, textBottom, width, twipsPerPixel, twipsPerPixel), rect);
 }
 
 void TestStatisticsReports::printerFaultKeepsTheComment_data() {
