@@ -8,16 +8,17 @@
 #include <QtTest>
 
 #include "chart/FrmChart1.h"
-#include "data/LogDecoding.h"
 #include "platform/ChartTemplate.h"
 #include "platform/Failure.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
-#include "sim/ModuleModel.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SimulatorRide.h"
 
 using namespace zr60b;
 using zr60b::test::ScriptedPrompts;
+using zr60b::test::countColour;
+using zr60b::test::loadSimulatorRide;
 
 namespace {
 const QString kResources = QStringLiteral("../../resources");
@@ -27,30 +28,14 @@ QString artifactFolder() {
 }
 
 // The ride the simulated module holds, decoded as a download decodes it.
-void loadSimulatorRide(ShellState& shell, LogData& data) {
-    sim::ModuleModel module;
-    std::copy(module.memory().begin(), module.memory().end(), data.ModuleImage.begin());
-    decodeLogRing(data);
-    shell.LogInterval = intervalFromImage(data);
-    buildTimeAxis(data, shell.LogInterval);
-    data.DownloadDate = QStringLiteral("12/12/2026 14:30:05");
+// The simulator's ride with a brand line and descriptions for its two codes.
+void loadBrandedRide(ShellState& shell, LogData& data) {
+    loadSimulatorRide(shell, data);
     shell.BrandingLines = QStringList{QStringLiteral("Orvane")};
     shell.DiagCodeList =
         QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
 }
 
-int countColour(const QImage& image, const QColor& colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                40)
-                ++n;
-        }
-    return n;
-}
 }  // namespace
 
 class TestQtChart : public QObject {
@@ -101,7 +86,7 @@ void TestQtChart::windowOnTheRide() {
 
     ShellState shell;
     LogData data;
-    loadSimulatorRide(shell, data);
+    loadBrandedRide(shell, data);
     ScriptedPrompts prompts;
     QPrinter printer;
     FrmChart1 window(shell, data, prompts, printer, kResources);
@@ -143,7 +128,7 @@ void TestQtChart::windowOnTheRide() {
 void TestQtChart::clicksPlaceTheMarker() {
     ShellState shell;
     LogData data;
-    loadSimulatorRide(shell, data);
+    loadBrandedRide(shell, data);
     ScriptedPrompts prompts;
     QPrinter printer;
     FrmChart1 window(shell, data, prompts, printer, kResources);
@@ -176,7 +161,7 @@ void TestQtChart::clicksPlaceTheMarker() {
 void TestQtChart::missingTemplateWindowStillOpens() {
     ShellState shell;
     LogData data;
-    loadSimulatorRide(shell, data);
+    loadBrandedRide(shell, data);
     ScriptedPrompts prompts;
     prompts.expectMessage(QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."), 48,
                           QStringLiteral("Form Load"));
@@ -193,7 +178,7 @@ void TestQtChart::missingTemplateWindowStillOpens() {
 void TestQtChart::printsToPdf() {
     ShellState shell;
     LogData data;
-    loadSimulatorRide(shell, data);
+    loadBrandedRide(shell, data);
     QTemporaryDir dir;
     const QString folder = artifactFolder().isEmpty() ? dir.path() : artifactFolder();
     QPrinter printer(QPrinter::HighResolution);

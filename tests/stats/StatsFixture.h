@@ -11,25 +11,13 @@
 #include "support/FakeChartView.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SimulatorRide.h"
 
 namespace zr60b::test {
 
 inline void put16(LogData& data, int offset, int count) {
     data.ModuleImage[std::size_t(offset)] = std::uint8_t(count & 0xFF);
     data.ModuleImage[std::size_t(offset + 1)] = std::uint8_t((count >> 8) & 0xFF);
-}
-
-// The simulated module's memory decoded as a download decodes it.
-inline void loadSimulatorRide(ShellState& shell, LogData& data) {
-    sim::ModuleModel module;
-    std::copy(module.memory().begin(), module.memory().end(), data.ModuleImage.begin());
-    decodeLogRing(data);
-    shell.LogInterval = intervalFromImage(data);
-    buildTimeAxis(data, shell.LogInterval);
-    decodeStatistics(data);
-    data.FirmwareID = QStringLiteral("ZR60B V2.14");
-    data.DownloadDate = QStringLiteral("12/12/2026 14:30:05");
-    shell.DataBufferEmpty = false;
 }
 
 struct StatsRig {

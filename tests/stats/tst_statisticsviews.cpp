@@ -27,18 +27,6 @@ QString artifactFolder() {
     return qEnvironmentVariable("ZR60B_KEEP_ARTIFACTS");
 }
 
-int countColour(const QImage& image, const QColor& colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <
-                40)
-                ++n;
-        }
-    return n;
-}
 }  // namespace
 
 class TestStatisticsViews : public QObject {
