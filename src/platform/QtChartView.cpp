@@ -291,18 +291,19 @@ void QtChartView::setSeriesLabel(int number, int, const QString& label) {
 }
 
 void QtChartView::setAxisMinimum(const QString& name, double value) {
-    QCPAxis* a = axis(name);
-    AxisRange& range = m_ranges[name];
-    range.minimum = value;
-    // A window moved far passes through min > max between the two calls: wait for the pair.
-    if (range.minimum < range.maximum) a->setRange(range.minimum, range.maximum);
-    replot();
+    m_ranges[name].minimum = value;
+    applyAxisRange(name);
 }
 
 void QtChartView::setAxisMaximum(const QString& name, double value) {
+    m_ranges[name].maximum = value;
+    applyAxisRange(name);
+}
+
+void QtChartView::applyAxisRange(const QString& name) {
     QCPAxis* a = axis(name);
-    AxisRange& range = m_ranges[name];
-    range.maximum = value;
+    const AxisRange& range = m_ranges[name];
+    // A window moved far passes through min > max between the two calls: wait for the pair.
     if (range.minimum < range.maximum) a->setRange(range.minimum, range.maximum);
     replot();
 }

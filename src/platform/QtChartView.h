@@ -75,6 +75,8 @@ private:
     };
 
     QCPAxis* axis(const QString& name) const;
+    // Shows an axis's stored range once its minimum lies below its maximum.
+    void applyAxisRange(const QString& name);
     QCPAxis* valueAxis(int group) const;
     Group& group(int number);
     void buildPlottable(int number);
