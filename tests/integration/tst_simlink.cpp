@@ -32,6 +32,27 @@ QString simulatorPath() {
     if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
     return bin + QStringLiteral("/zr60b-sim");
 }
+
+// zr60b-sim started with the given switches, and the program's link over the real serial port
+// with Com1 bound to the simulator (its pseudo-terminal, or `device` when given).
+struct SimLinkRig {
+    explicit SimLinkRig(const QStringList& args) {
+        proc.start(simulatorPath(), args);
+        started = proc.waitForStarted() && proc.waitForReadyRead(5000);
+        if (started) pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
+    }
+    void bindCom1(const QString& device) { PortBinding::bind(settings, 1, device); }
+
+    QProcess proc;
+    bool started = false;
+    QString pty;
+    ProgramState state;
+    QtSerialPort port;
+    QtClock clock;
+    ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    ModuleLink link{state, port, clock, prompts, settings};
+};
 }  // namespace
 
 void TestSimLink::overPseudoTerminal_data() {
@@ -56,21 +77,12 @@ void TestSimLink::overPseudoTerminal() {
         f.close();
         args << QStringLiteral("--image") << f.fileName();
     }
-    QProcess proc;
-    proc.start(sim, args);
-    QVERIFY(proc.waitForStarted());
-    QVERIFY(proc.waitForReadyRead(5000));
-    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
-    QVERIFY(pty.startsWith(QLatin1Char('/')));
-
-    ProgramState state;
-    QtSerialPort port;
-    QtClock clock;
-    ScriptedPrompts prompts;
-    MemorySettingsStore settings;
+    SimLinkRig r(args);
+    QVERIFY(r.started);
+    QVERIFY(r.pty.startsWith(QLatin1Char('/')));
     // Com1 reaches the simulator through the link it made.
-    PortBinding::bind(settings, 1, dir.filePath(QStringLiteral("ttyZR60B")));
-    ModuleLink link(state, port, clock, prompts, settings);
+    r.bindCom1(dir.filePath(QStringLiteral("ttyZR60B")));
+    auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
 
     QVERIFY(link.establishLink(QStringLiteral("t"), QStringLiteral("no link")));
     link.ReadFirmwareID();
@@ -122,18 +134,10 @@ void TestSimLink::faultSwitches() {
     QFETCH(QList<bool>, timeout);
     const QString sim = simulatorPath();
     if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
-    QProcess proc;
-    proc.start(sim, {fault});
-    QVERIFY(proc.waitForStarted());
-    QVERIFY(proc.waitForReadyRead(5000));
-    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
-    ProgramState state;
-    QtSerialPort port;
-    QtClock clock;
-    ScriptedPrompts prompts;
-    MemorySettingsStore settings;
-    PortBinding::bind(settings, 1, pty);
-    ModuleLink link(state, port, clock, prompts, settings);
+    SimLinkRig r({fault});
+    QVERIFY(r.started);
+    r.bindCom1(r.pty);
+    auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
     for (int i = 0; i < 2; ++i) {
         if (timeout[i])
             prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
@@ -152,19 +156,10 @@ void TestSimLink::faultSwitches() {
 void TestSimLink::simulatorGoesAway() {
     const QString sim = simulatorPath();
     if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
-    QProcess proc;
-    proc.start(sim, {});
-    QVERIFY(proc.waitForStarted());
-    QVERIFY(proc.waitForReadyRead(5000));
-    const QString pty = QString::fromLocal8Bit(proc.readLine()).trimmed();
-
-    ProgramState state;
-    QtSerialPort port;
-    QtClock clock;
-    ScriptedPrompts prompts;
-    MemorySettingsStore settings;
-    PortBinding::bind(settings, 1, pty);
-    ModuleLink link(state, port, clock, prompts, settings);
+    SimLinkRig r{QStringList{}};
+    QVERIFY(r.started);
+    r.bindCom1(r.pty);
+    auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
     port.onCommEvent = [&](int code) { link.MSComm1_OnComm(code); };
     link.ReSync();
     QVERIFY(state.link.LinkOK);
