@@ -162,12 +162,12 @@ int CommandLine::download(const QStringList& args) {
     }
     QtClock clock;
     ModuleLink link(state, *serial, clock, prompts, settings);
-    serial->onCommEvent = [&link](int code) { link.MSComm1_OnComm(code); };
+    serial->onCommEvent = [&link](int code) { link.onLineError(code); };
     TerminalProgress progress(m_err);
     if (m_errIsTerminal) link.setProgressView(&progress);
 
     Download download(state, prompts, link, {});
-    if (!download.mnuDownload_Click()) return kFailure;
+    if (!download.run()) return kFailure;
     if (hasComment) state.shell.LogComment = comment;
 
     // The old file, if any, is replaced only by a complete new one.

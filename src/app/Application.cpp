@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "app/FrmMain.h"
-#include "app/FrmSplash.h"
-#include "chart/FrmChart1.h"
-#include "stats/FrmStatistics.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "chart/ChartWindow.h"
+#include "stats/StatisticsWindow.h"
 
 namespace zr60b {
 
@@ -14,8 +14,8 @@ Application::Application()
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
       m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
-    // MSComm1_OnComm: the line's own error events.
-    m_port.onCommEvent = [this](int code) { m_link.MSComm1_OnComm(code); };
+    // onLineError: the line's own error events.
+    m_port.onCommEvent = [this](int code) { m_link.onLineError(code); };
 }
 
 Application::~Application() = default;
@@ -24,23 +24,23 @@ QString Application::programFolder() { return QCoreApplication::applicationDirPa
 
 void Application::start() {
     showSplash();
-    m_main = std::make_unique<FrmMain>(m_services);
+    m_main = std::make_unique<MainWindow>(m_services);
     m_prompts.setParentWidget(m_main.get());
     m_main->setShowChart([this] {
-        FrmChart1 chart(m_state.shell, m_state.data, m_prompts, m_printer, m_services.programFolder,
+        ChartWindow chart(m_state.shell, m_state.data, m_prompts, m_printer, m_services.programFolder,
                         m_main.get());
         chart.exec();
     });
     m_main->setShowStatistics([this] {
-        FrmStatistics statistics(m_state.shell, m_state.data, m_prompts, m_printer, m_main.get());
+        StatisticsWindow statistics(m_state.shell, m_state.data, m_prompts, m_printer, m_main.get());
         statistics.exec();
     });
-    m_main->formLoad();
+    m_main->load();
     m_main->show();
 }
 
 void Application::showSplash() {
-    FrmSplash splash(m_state.shell, m_prompts, m_services.programFolder);
+    SplashWindow splash(m_state.shell, m_prompts, m_services.programFolder);
     splash.exec();
 }
 

@@ -16,7 +16,7 @@
 
 namespace zr60b {
 
-class FrmMain;
+class MainWindow;
 
 class Application {
 public:
@@ -34,7 +34,7 @@ public:
     Prompts& prompts() { return m_prompts; }
     QPrinter& printer() { return m_printer; }
     Services& services() { return m_services; }
-    FrmMain* mainWindow() const { return m_main.get(); }
+    MainWindow* mainWindow() const { return m_main.get(); }
     static QString programFolder();
 
 private:
@@ -49,7 +49,7 @@ private:
     QtSerialPort m_port;
     ModuleLink m_link;
     Services m_services;
-    std::unique_ptr<FrmMain> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 }  // namespace zr60b

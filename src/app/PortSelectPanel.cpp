@@ -55,11 +55,11 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_lblDeviceNote->hide();
 #endif
 
-    connect(m_cboPort, &QComboBox::activated, this, &PortSelectPanel::cboPort_Click);
+    connect(m_cboPort, &QComboBox::activated, this, &PortSelectPanel::select);
     connect(m_cboDevice, &QComboBox::activated, this, [this] { bindTypedDevice(); });
     connect(m_cboDevice->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { bindTypedDevice(); });
-    connect(m_cmdOk, &QPushButton::clicked, this, &PortSelectPanel::cmdPortSelectOK_Click);
+    connect(m_cmdOk, &QPushButton::clicked, this, &PortSelectPanel::confirm);
 }
 
 void PortSelectPanel::fill() {
@@ -77,12 +77,12 @@ void PortSelectPanel::refreshSystemPorts() {
     m_cboDevice->setEditText(current);
 }
 
-void PortSelectPanel::cboPort_Click(int index) {
-    m_selection.cboPort_Click(index);
+void PortSelectPanel::select(int index) {
+    m_selection.select(index);
     showDevice();
 }
 
-void PortSelectPanel::cmdPortSelectOK_Click() {
+void PortSelectPanel::confirm() {
     bindTypedDevice();
     m_frame->hide();
 }

@@ -29,8 +29,8 @@ public:
     QComboBox* cboDevice() const { return m_cboDevice; }
 
 public slots:
-    void cboPort_Click(int index);
-    void cmdPortSelectOK_Click();
+    void select(int index);
+    void confirm();
 
 private:
     void showDevice();

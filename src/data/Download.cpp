@@ -22,7 +22,7 @@ QString Download::dateStamp(const QDateTime& when, const QLocale& locale) {
            locale.toString(when.time(), timeFormat.trimmed());
 }
 
-bool Download::mnuDownload_Click() {
+bool Download::run() {
     // One operation owns the link at a time.
     ModuleLink::Guard guard(m_link);
     if (!guard.owned()) return false;

@@ -33,7 +33,7 @@ public:
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
     // True when data was downloaded and decoded.
-    bool mnuDownload_Click();
+    bool run();
 
     // The locale's short date, a blank and the locale's long time (without a time zone).
     static QString dateStamp(const QDateTime& when, const QLocale& locale = QLocale());

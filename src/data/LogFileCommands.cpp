@@ -98,7 +98,7 @@ QString LogFileCommands::chooseFile(bool forSave, QString& title, QString& filte
     return chosen;
 }
 
-void LogFileCommands::mnuSaveFile_Click() {
+void LogFileCommands::saveFile() {
     ShellState& shell = m_state.shell;
     if (shell.DataBufferEmpty) {
         m_prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
@@ -170,7 +170,7 @@ void LogFileCommands::mnuSaveFile_Click() {
     });
 }
 
-void LogFileCommands::mnuOpenFile_Click() {
+void LogFileCommands::openFile() {
     ShellState& shell = m_state.shell;
     std::unique_ptr<QFile> file;
     const auto closeFiles = [&] { file.reset(); };

@@ -22,8 +22,8 @@ public:
     QString FileSave(QString& title, QString& filter, QString& message);
     QString FileOpen(QString& title, QString& filter, QString& message);
 
-    void mnuSaveFile_Click();
-    void mnuOpenFile_Click();
+    void saveFile();
+    void openFile();
 
     // The text after the last path separator, "\\" or "/".
     static QString fileName(const QString& path);

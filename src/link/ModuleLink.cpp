@@ -333,7 +333,7 @@ void ModuleLink::ReadFRAMData() {
     });
 }
 
-void ModuleLink::MSComm1_OnComm(int code) {
+void ModuleLink::onLineError(int code) {
     QString description;
     switch (code) {
         case CommEvent::kFraming:

@@ -62,7 +62,7 @@ public:
     // The timeout error of the link, with the given description.
     static Failure timeoutFailure(const QString& description = protocol::kTimeoutText);
     // The serial line's own error events (framing, overrun, ...).
-    void MSComm1_OnComm(int code);
+    void onLineError(int code);
 
     // One operation owns the link at a time; a second one started meanwhile is refused.
     bool busy() const { return m_busy; }

@@ -32,7 +32,7 @@ void PortSelection::closePort() {
     if (m_port && m_port->isOpen()) m_port->close();
 }
 
-void PortSelection::cboPort_Click(int index) {
+void PortSelection::select(int index) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { m_shell.CommPort = static_cast<std::int16_t>(index + 1); });
         s([&] {

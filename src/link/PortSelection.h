@@ -23,8 +23,8 @@ public:
     // The list entry of CommPort; a stored number outside the list fails as the list would.
     int selectedIndex() const;
 
-    // cboPort_Click: the entry at index chosen. Errors go to the shared prompt.
-    void cboPort_Click(int index);
+    // select: the entry at index chosen. Errors go to the shared prompt.
+    void select(int index);
 
     // The device the selected entry reaches, and whether the user bound it.
     QString device() const;

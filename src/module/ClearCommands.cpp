@@ -67,13 +67,13 @@ void ClearCommands::clearExchange(std::uint8_t command) {
         });
 }
 
-void ClearCommands::mnuClearZR60BBuffer_Click() {
+void ClearCommands::clearLog() {
     runMenu(Target::Buffer);
 }
-void ClearCommands::mnuClearZR60BStatistics_Click() {
+void ClearCommands::clearStatistics() {
     runMenu(Target::Statistics);
 }
-void ClearCommands::mnuClearZR60BCodes_Click() {
+void ClearCommands::clearCodes() {
     runMenu(Target::Codes);
 }
 

@@ -31,9 +31,9 @@ public:
 
     ClearCommands(ProgramState& state, Prompts& prompts, SettingsStore& settings, ModuleLink& link);
 
-    void mnuClearZR60BBuffer_Click();
-    void mnuClearZR60BStatistics_Click();
-    void mnuClearZR60BCodes_Click();
+    void clearLog();
+    void clearStatistics();
+    void clearCodes();
 
     // The clear exchanges; LinkOK true only when the module acknowledged the clear.
     void ClearZR60BBuffer();

@@ -27,7 +27,7 @@ void LoggingParameters::setText(const QString& text) {
     m_pending = true;
 }
 
-void LoggingParameters::mnuEditZR60BParams_Click() {
+void LoggingParameters::open() {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
         s([&] { ClearFRAMBuffer(m_state.data); });
@@ -80,7 +80,7 @@ void LoggingParameters::message(const QString& text, const QString& title) {
     m_prompts.messageBox(text, Style::kOk + Style::kExclamation, title);
 }
 
-void LoggingParameters::cmdZR60BParamsOK_Click() {
+void LoggingParameters::keep() {
     settle();
     // A failure here must not leave the window's event handler: the shared prompt reports it.
     runProcedure(m_prompts, {}, [&](Steps& s) {
@@ -89,7 +89,7 @@ void LoggingParameters::cmdZR60BParamsOK_Click() {
     });
 }
 
-void LoggingParameters::cmdZR60BParamsUpload_Click() {
+void LoggingParameters::upload() {
     settle();
     // One operation owns the link: no other command may come between the write and the check.
     std::optional<ModuleLink::Guard> guard;

@@ -45,13 +45,13 @@ public:
     bool validationPending() const { return m_pending; }
 
     // Discards the held data, restores the base caption and shows the frame.
-    void mnuEditZR60BParams_Click();
+    void open();
     // Corrects the typed value to 0.1-1.0 s and makes it the interval in effect at once.
     void txtDataLogInterval_Validate();
     // Saves the interval and sets the image's interval byte, then hides the frame.
-    void cmdZR60BParamsOK_Click();
+    void keep();
     // As OK, then writes the interval byte into the module and reads it back; the frame stays.
-    void cmdZR60BParamsUpload_Click();
+    void upload();
 
 private:
     // Runs the validation a click needs first: when the text was typed but not yet corrected,

@@ -45,13 +45,13 @@ LoggingParametersPanel::LoggingParametersPanel(ProgramState& state, Prompts& pro
     // Leaving the text box corrects the value before a click on OK or Upload is handled.
     connect(m_text, &QLineEdit::editingFinished, this,
             &LoggingParametersPanel::txtDataLogInterval_Validate);
-    connect(m_ok, &QPushButton::clicked, this, &LoggingParametersPanel::cmdZR60BParamsOK_Click);
+    connect(m_ok, &QPushButton::clicked, this, &LoggingParametersPanel::keep);
     connect(m_upload, &QPushButton::clicked, this,
-            &LoggingParametersPanel::cmdZR60BParamsUpload_Click);
+            &LoggingParametersPanel::upload);
 }
 
-void LoggingParametersPanel::mnuEditZR60BParams_Click() {
-    m_logic.mnuEditZR60BParams_Click();
+void LoggingParametersPanel::open() {
+    m_logic.open();
     refresh();
     if (m_logic.visible()) m_text->setFocus();
 }
@@ -62,13 +62,13 @@ void LoggingParametersPanel::txtDataLogInterval_Validate() {
     refresh();
 }
 
-void LoggingParametersPanel::cmdZR60BParamsOK_Click() {
-    m_logic.cmdZR60BParamsOK_Click();
+void LoggingParametersPanel::keep() {
+    m_logic.keep();
     refresh();
 }
 
-void LoggingParametersPanel::cmdZR60BParamsUpload_Click() {
-    m_logic.cmdZR60BParamsUpload_Click();
+void LoggingParametersPanel::upload() {
+    m_logic.upload();
     refresh();
 }
 

@@ -28,9 +28,9 @@ public:
     void setLinkBusy(bool busy);
 
 public slots:
-    void mnuEditZR60BParams_Click();
-    void cmdZR60BParamsOK_Click();
-    void cmdZR60BParamsUpload_Click();
+    void open();
+    void keep();
+    void upload();
 
 private:
     void txtDataLogInterval_Validate();

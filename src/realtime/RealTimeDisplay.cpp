@@ -82,7 +82,7 @@ bool RealTimeDisplay::mayGoOn() const {
     return !m_state.shell.EscapePressed && m_state.shell.RealTimeActive;
 }
 
-void RealTimeDisplay::mnuViewRealTime_Click() {
+void RealTimeDisplay::open() {
     ModuleLink::Guard guard(m_link);
     if (!guard.owned()) return;
     ShellState& shell = m_state.shell;
@@ -106,7 +106,7 @@ void RealTimeDisplay::mnuViewRealTime_Click() {
     });
 }
 
-void RealTimeDisplay::cmdCloseRealTimeData_Click() {
+void RealTimeDisplay::close() {
     // The needles and labels keep their last values for the next opening.
     m_view.setFrameVisible(false);
     // Clicked from the waits of another operation that owns the link (a download), the port is
@@ -115,7 +115,7 @@ void RealTimeDisplay::cmdCloseRealTimeData_Click() {
     m_state.shell.RealTimeActive = false;
 }
 
-void RealTimeDisplay::tmrDataRead_Timer() {
+void RealTimeDisplay::pollOnce() {
     if (!m_state.shell.RealTimeActive) return;
     // Exchanges never interleave: a tick while the last cycle runs, or while another operation
     // owns the link, is dropped; the next tick polls afresh.
@@ -146,7 +146,7 @@ void RealTimeDisplay::pollCycle() {
                 s([&] { m_view.setCaption(dial, kZeroCaption); });
             }
             s([&] { m_link.closePort(); });
-            s([&] { cmdCloseRealTimeData_Click(); });
+            s([&] { close(); });
             return;
         }
         s([&] { m_view.setStatusText(LiveValues::statusText(flags)); });
@@ -209,7 +209,7 @@ float RealTimeDisplay::ReadDiag() {
     const bool finished = runProcedure(
         prompts,
         [&] {
-            if (prompts.answer() == Answer::Abort) cmdCloseRealTimeData_Click();
+            if (prompts.answer() == Answer::Abort) close();
         },
         [&](Steps& s) {
             const auto reply = m_link.exchange(
@@ -238,7 +238,7 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
     const auto abandon = [&] {
         value = 0;
         m_link.closePort();
-        cmdCloseRealTimeData_Click();
+        close();
     };
     runProcedure(m_prompts, abandon, [&](Steps& s) {
         // After a timeout answered with Ignore, the gauge receives 0.

@@ -24,9 +24,9 @@ public:
     RealTimeDisplay(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
                     RealTimeView& view);
 
-    void mnuViewRealTime_Click();
-    void tmrDataRead_Timer();
-    void cmdCloseRealTimeData_Click();
+    void open();
+    void pollOnce();
+    void close();
 
     float ReadDiag();
     float ReadMAP();

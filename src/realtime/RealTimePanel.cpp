@@ -132,13 +132,13 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     grid->setRowStretch(1, 1);
 
     connect(m_close, &QPushButton::clicked, this,
-            [this] { m_display.cmdCloseRealTimeData_Click(); });
+            [this] { m_display.close(); });
 
     // Runs for the life of the window; RealTimeActive alone decides whether a tick polls.
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("tmrDataRead"));
     m_timer->setInterval(RealTimeDisplay::kTickMs);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_display.tmrDataRead_Timer(); });
+    connect(m_timer, &QTimer::timeout, this, [this] { m_display.pollOnce(); });
     m_timer->start();
 }
 

@@ -13,9 +13,9 @@
 #include <QTextBrowser>
 
 #include "app/AboutText.h"
-#include "app/FrmMain.h"
-#include "app/FrmSplash.h"
-#include "app/FrmUnitsSelect.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "app/UnitsDialog.h"
 #include "app/HelpWindow.h"
 #include "app/SplashLoad.h"
 #include "support/MemorySettingsStore.h"
@@ -63,7 +63,7 @@ struct Rig {
     VirtualClock clock;
     OpenClosePort port;
     Services services{state, settings, prompts, clock, nullptr, QString(), &port, nullptr};
-    FrmMain window{services};
+    MainWindow window{services};
 };
 
 }  // namespace
@@ -155,7 +155,7 @@ void TestMainWindow::frames() {
     QVERIFY(frame);
     frame->show();  // the load hides the two frames it names; the others start hidden
     if (name == QLatin1String("fraProgress1") || name == QLatin1String("fraRealTimeData")) {
-        QVERIFY(rig.window.formLoad());
+        QVERIFY(rig.window.load());
         QVERIFY(frame->isHidden());
     }
     QCOMPARE(frame->title(), caption);
@@ -185,7 +185,7 @@ void TestMainWindow::loadReadsSettings() {
     rig.state.shell.EscapePressed = true;
     rig.state.shell.RealTimeActive = true;
     rig.state.link.CommErrorCount = 3;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     const ShellState& shell = rig.state.shell;
     QTEST(int(shell.CommPort), "commPort");
     auto* cboPort = rig.window.findChild<QComboBox*>("cboPort");
@@ -224,7 +224,7 @@ void TestMainWindow::loadWithBadSetting() {
     rig.settings.set(key, value);
     rig.settings.set("VSSUnits", "KPH");
     rig.prompts.expectError(error, Answer(answer));
-    QCOMPARE(rig.window.formLoad(), answer != int(Answer::Abort));
+    QCOMPARE(rig.window.load(), answer != int(Answer::Abort));
     QTEST(rig.window.windowTitle(), "caption");
     QCOMPARE(rig.state.shell.CommPort, std::int16_t(1));  // kept as it was
     QCOMPARE(rig.state.shell.VSSUnits, answer == int(Answer::Abort) ? "MPH" : "KPH");
@@ -239,13 +239,13 @@ void TestMainWindow::loadWithoutBrandLine() {
     cfg.close();
     Rig rig{QStringList()};
     rig.state.shell.SplashSettings.clear();
-    FrmSplash splash(rig.state.shell, rig.prompts, folder.path());
+    SplashWindow splash(rig.state.shell, rig.prompts, folder.path());
     QVERIFY(rig.state.shell.BrandingLines.isEmpty());
     QCOMPARE(rig.state.shell.DiagCodeList, QStringList{"1,Code one"});
 
     // ...and the main window's load then fails at its caption step.
     rig.prompts.expectError("Subscript out of range", Answer::Ignore);
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     QCOMPARE(rig.state.shell.BaseCaption, kDesign);
     QCOMPARE(rig.window.windowTitle(), kDesign);
 }
@@ -263,7 +263,7 @@ void TestMainWindow::viewCommandsWithoutData() {
     QFETCH(QString, title);
     QFETCH(bool, closesRealTime);
     Rig rig;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     int opened = 0;
     rig.window.setShowChart([&] { ++opened; });
     rig.window.setShowStatistics([&] { ++opened; });
@@ -278,7 +278,7 @@ void TestMainWindow::viewCommandsWithoutData() {
 
 void TestMainWindow::viewCommandsWithData() {
     Rig rig;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     rig.state.shell.DataBufferEmpty = false;
     QStringList opened;
     rig.window.setShowChart([&] { opened << "frmChart1"; });
@@ -367,7 +367,7 @@ void TestMainWindow::unitsSelection_data() {
 void TestMainWindow::unitsSelection() {
     QFETCH(bool, pressOk);
     Rig rig;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     rig.window.fraRealTimeData()->show();
     rig.state.shell.RealTimeActive = true;
     rig.window.setModalRunner([&](QDialog& dialog) {
@@ -386,7 +386,7 @@ void TestMainWindow::unitsSelection() {
     // The next start reads what was stored.
     rig.state.shell.VSSUnits.clear();
     rig.state.shell.PressureUnits.clear();
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     QTEST(rig.state.shell.VSSUnits, "vss");
     QTEST(rig.state.shell.PressureUnits, "pressure");
 }
@@ -395,7 +395,7 @@ void TestMainWindow::escapeSetsFlagWhereverFocusIs() {
     Rig rig;
     auto* field = new QLineEdit(rig.window.fraPortSelect());
     rig.window.fraPortSelect()->layout()->addWidget(field);
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     rig.window.fraPortSelect()->show();
     rig.window.show();
 
@@ -415,7 +415,7 @@ void TestMainWindow::escapeSetsFlagWhereverFocusIs() {
 
 void TestMainWindow::closingClosesPortAndFiles() {
     Rig rig;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     rig.window.show();
     rig.port.open();
     bool filesClosed = false;
@@ -428,7 +428,7 @@ void TestMainWindow::closingClosesPortAndFiles() {
 
 void TestMainWindow::progressFrame() {
     Rig rig;
-    QVERIFY(rig.window.formLoad());
+    QVERIFY(rig.window.load());
     ProgressView& view = rig.window;
     view.showProgress("Downloading Data");
     QVERIFY(!rig.window.fraProgress1()->isHidden());

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/FrmSplash.h"
+#include "app/SplashWindow.h"
 #include "support/ScriptedPrompts.h"
 
 using namespace zr60b;
@@ -26,7 +26,7 @@ void TestSplash::defaultBranding() {
     QVERIFY(!QFileInfo::exists(folder + "/ZR60B_Log.cfg"));
     ShellState shell;
     ScriptedPrompts prompts;  // a default start never prompts
-    FrmSplash splash(shell, prompts, folder);
+    SplashWindow splash(shell, prompts, folder);
     QCOMPARE(splash.objectName(), QStringLiteral("frmSplash"));
     QVERIFY(splash.isModal());
     QVERIFY(splash.findChild<QFrame*>("fraSplash"));
@@ -51,13 +51,13 @@ void TestSplash::unloadTimer() {
     QVERIFY(cfg.open(QIODevice::WriteOnly));
     cfg.write("Orvane\nArial\n48\nbold\nnull\n!\nOrvane\n!\n");
     cfg.close();
-    FrmSplash splash(shell, prompts, folder.path());
+    SplashWindow splash(shell, prompts, folder.path());
     auto* timer = splash.findChild<QTimer*>("tmrSplashUnload");
     QCOMPARE(timer->interval(), 4000);
     QVERIFY(timer->isActive());
     QVERIFY(splash.findChild<QLabel*>("imgLogo")->pixmap().isNull());  // "null": no logo
     splash.show();
-    QMetaObject::invokeMethod(&splash, "tmrSplashUnload_Timer");  // the timer's first tick
+    QMetaObject::invokeMethod(&splash, "unload");  // the timer's first tick
     QVERIFY(!splash.isVisible());
     QVERIFY(!timer->isActive());
     QCOMPARE(splash.result(), int(QDialog::Accepted));
@@ -71,7 +71,7 @@ public:
     Answer messageBox(const QString& text, int style, const QString& title) override {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* timer = window->findChild<QTimer*>("tmrSplashUnload"); timer && timer->isActive())
-                QMetaObject::invokeMethod(window, "tmrSplashUnload_Timer");
+                QMetaObject::invokeMethod(window, "unload");
         return ScriptedPrompts::messageBox(text, style, title);
     }
 };
@@ -86,7 +86,7 @@ void TestSplash::promptDuringLoad() {
     QVERIFY(cfg.open(QIODevice::WriteOnly));
     cfg.write("Orvane\nArial\n48\nbold\nMissing.gif\n!\nOrvane\n!\n");
     cfg.close();
-    FrmSplash splash(shell, prompts, folder.path());
+    SplashWindow splash(shell, prompts, folder.path());
     QVERIFY(prompts.remaining().isEmpty());
     // The four seconds start once the load is over, so the modal show still ends by the timer.
     QVERIFY(splash.findChild<QTimer*>("tmrSplashUnload")->isActive());

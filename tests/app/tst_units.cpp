@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/FrmUnitsSelect.h"
+#include "app/UnitsDialog.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompts.h"
 
@@ -25,7 +25,7 @@ void TestUnits::controls() {
     ShellState shell;
     MemorySettingsStore settings;
     ScriptedPrompts prompts;
-    FrmUnitsSelect dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings, prompts);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmUnitsSelect"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Units Selection"));
     const QList<std::pair<QString, QString>> frames{{"fraSpeed", "Speed"}, {"fraPressure", "Pressure"}};
@@ -62,7 +62,7 @@ void TestUnits::loadThenOk() {
     shell.PressureUnits = pressure;
     MemorySettingsStore settings;
     ScriptedPrompts prompts;
-    FrmUnitsSelect dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings, prompts);
     QVERIFY(dialog.findChild<QRadioButton*>(shownSpeed)->isChecked());
     QVERIFY(dialog.findChild<QRadioButton*>(shownPressure)->isChecked());
 
@@ -81,7 +81,7 @@ void TestUnits::closedWithoutOk() {
     ShellState shell;
     MemorySettingsStore settings;
     ScriptedPrompts prompts;
-    FrmUnitsSelect dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings, prompts);
     dialog.findChild<QRadioButton*>("optKPH")->setChecked(true);
     dialog.reject();
     QCOMPARE(shell.VSSUnits, QStringLiteral("MPH"));

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "chart/FrmChart1.h"
+#include "chart/ChartWindow.h"
 #include "platform/ChartTemplate.h"
 #include "platform/Failure.h"
 #include "platform/QtChartView.h"
@@ -89,7 +89,7 @@ void TestQtChart::windowOnTheRide() {
     loadBrandedRide(shell, data);
     ScriptedPrompts prompts;
     QPrinter printer;
-    FrmChart1 window(shell, data, prompts, printer, kResources);
+    ChartWindow window(shell, data, prompts, printer, kResources);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmChart1"));
@@ -131,7 +131,7 @@ void TestQtChart::clicksPlaceTheMarker() {
     loadBrandedRide(shell, data);
     ScriptedPrompts prompts;
     QPrinter printer;
-    FrmChart1 window(shell, data, prompts, printer, kResources);
+    ChartWindow window(shell, data, prompts, printer, kResources);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCustomPlot* plot = window.chart().plot();
@@ -166,7 +166,7 @@ void TestQtChart::missingTemplateWindowStillOpens() {
     prompts.expectMessage(QStringLiteral("Chart template file ZR60B_Log_Chart.oc2 not found."), 48,
                           QStringLiteral("Form Load"));
     QPrinter printer;
-    FrmChart1 window(shell, data, prompts, printer, QStringLiteral("/nonexistent"));
+    ChartWindow window(shell, data, prompts, printer, QStringLiteral("/nonexistent"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.findChild<QLabel*>("lblLogIntervalData")->text(), QStringLiteral("0.10"));
@@ -185,7 +185,7 @@ void TestQtChart::printsToPdf() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder + QStringLiteral("/chart-page.pdf"));
     ScriptedPrompts prompts;
-    FrmChart1 window(shell, data, prompts, printer, kResources);
+    ChartWindow window(shell, data, prompts, printer, kResources);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.logic().selectTimeScale(3);

@@ -100,7 +100,7 @@ void TestDownload::endings() {
         QVERIFY(rig.state.shell.DataBufferEmpty);
     };
 
-    QCOMPARE(rig.download.mnuDownload_Click(), downloaded);
+    QCOMPARE(rig.download.run(), downloaded);
     QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
     QVERIFY(!rig.port.isOpen());
     QVERIFY(!rig.link.busy());
@@ -147,13 +147,13 @@ void TestDownload::intervalAndAxis() {
     Rig rig;
     rig.module.memory()[kIntervalOffset] = 62;
     rig.prompts.expectMessage("Firmware ID: ZR60B V3.02", kExclamation, Download::kTitle);
-    QVERIFY(rig.download.mnuDownload_Click());
+    QVERIFY(rig.download.run());
     QCOMPARE(rig.state.shell.LogInterval, 0.992f);
     QCOMPARE(rig.state.data.LogTime[0], 0.99f);
 
     // A second download while the link is owned by another operation is refused.
     ModuleLink::Guard other(rig.link);
-    QVERIFY(!rig.download.mnuDownload_Click());
+    QVERIFY(!rig.download.run());
     QVERIFY(!rig.state.shell.DataBufferEmpty);
 }
 

@@ -78,7 +78,7 @@ void TestLogFileCommands::saveThenOpen() {
                              {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     const QString file = path("ride.log");
     prompts.expectSaveFile(file);
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(prompts.lastFileRequest().title, QStringLiteral("Save File"));
     QCOMPARE(captions, QStringList{"ride.log"});
@@ -90,7 +90,7 @@ void TestLogFileCommands::saveThenOpen() {
     LogFileCommands opener(r, prompts, clock,
                            {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
-    opener.mnuOpenFile_Click();
+    opener.openFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(prompts.lastFileRequest().title, QStringLiteral("Open File"));
     QVERIFY(!r.shell.DataBufferEmpty);
@@ -109,7 +109,7 @@ void TestLogFileCommands::saveNeedsData() {
     VirtualClock clock;
     LogFileCommands commands(s, prompts, clock, {});
     prompts.expectMessage("Data buffer empty.", Style::kExclamation, kSaveTitle);
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
 }
 
@@ -121,7 +121,7 @@ void TestLogFileCommands::saveAsksForEmptyComment() {
     LogFileCommands commands(s, prompts, clock, {});
     prompts.expectSaveFile(path("comment.log"));
     prompts.expectInput("Comment?", "Optional Information Entry", {}, QStringLiteral("new, dry"));
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(s.shell.LogComment, QStringLiteral("new, dry"));
     QVERIFY(contents(path("comment.log")).endsWith("\"Comment\",\"new, dry\"\r\n"));
@@ -157,7 +157,7 @@ void TestLogFileCommands::saveOverExisting() {
         prompts.expectSaveFile(file);
         prompts.expectMessage(box, kStyle51, "File Save", Answer(a));
     }
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
     QCOMPARE(contents(file) == "old contents", !replaced);
     QCOMPARE(captions.size(), replaced ? 1 : 0);
@@ -178,7 +178,7 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
     prompts.expectSaveFile(file);
     prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
                           "File Save", Answer::Yes);
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(clock.processEventsCount(), 1000);
     QVERIFY(!s.shell.EscapePressed);
@@ -189,7 +189,7 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
     // A new file stopped by Esc leaves no file at all.
     clock.onProcessEvents = [&] { s.shell.EscapePressed = true; };
     prompts.expectSaveFile(path("new.log"));
-    commands.mnuSaveFile_Click();
+    commands.saveFile();
     QVERIFY(!QFile::exists(path("new.log")));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter("new"), QStringList());
 }
@@ -218,7 +218,7 @@ void TestLogFileCommands::openNotFound() {
         prompts.expectOpenFile(good);
     else
         prompts.expectError("Canceled File Open", Answer::Abort);
-    commands.mnuOpenFile_Click();
+    commands.openFile();
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
     QCOMPARE(charts, charted ? 1 : 0);
     QCOMPARE(s.shell.DataBufferEmpty, !charted);
@@ -247,7 +247,7 @@ void TestLogFileCommands::openAsksBeforeOverwriting() {
     prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, kOpenTitle,
                           Answer(answer));
     if (answer == int(Answer::Ok)) prompts.expectOpenFile(std::nullopt);  // dialog cancelled
-    commands.mnuOpenFile_Click();
+    commands.openFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(s.shell.DataBufferEmpty, answer == int(Answer::Ok));
     QCOMPARE(s.data.LogRPM[5], answer == int(Answer::Ok) ? 1.0f : 5.0f);
@@ -282,7 +282,7 @@ void TestLogFileCommands::openCutShort() {
                              {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
     prompts.expectOpenFile(file);
     prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
-    commands.mnuOpenFile_Click();
+    commands.openFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(charts, charted ? 1 : 0);
     QCOMPARE(captions.size(), charted ? 1 : 0);

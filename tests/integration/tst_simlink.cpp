@@ -160,7 +160,7 @@ void TestSimLink::simulatorGoesAway() {
     QVERIFY(r.started);
     r.bindCom1(r.pty);
     auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
-    port.onCommEvent = [&](int code) { link.MSComm1_OnComm(code); };
+    port.onCommEvent = [&](int code) { link.onLineError(code); };
     link.ReSync();
     QVERIFY(state.link.LinkOK);
     QVERIFY(port.isOpen());

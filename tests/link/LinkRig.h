@@ -43,7 +43,7 @@ public:
 
 struct LinkRig {
     LinkRig() {
-        port.onCommEvent = [this](int code) { link.MSComm1_OnComm(code); };
+        port.onCommEvent = [this](int code) { link.onLineError(code); };
         link.setProgressView(&progress);
     }
     VirtualClock clock;

@@ -330,11 +330,11 @@ void TestModuleLink::commEvents() {
     // Cancel closes the port; notifications that are no errors show nothing.
     r.link.ReSync();
     r.prompts.expectMessage(text, style, title, Answer::Cancel);
-    r.link.MSComm1_OnComm(code);
+    r.link.onLineError(code);
     QVERIFY(!r.port.isOpen());
     r.link.ReSync();
-    r.link.MSComm1_OnComm(2);     // a received character
-    r.link.MSComm1_OnComm(1001);  // a break
+    r.link.onLineError(2);     // a received character
+    r.link.onLineError(1001);  // a break
     QVERIFY(r.port.isOpen());
     QCOMPARE(r.state.link.CommErrorCount, std::int16_t(4));
     QVERIFY(r.prompts.remaining().isEmpty());
@@ -347,7 +347,7 @@ void TestModuleLink::retryAfterCommEventEmptiesInput() {
     QCOMPARE(r.port.bytesWaiting(), 4);
     r.prompts.expectMessage(QStringLiteral("Parity Error"), Style::kRetryCancel + Style::kCritical,
                             QStringLiteral("Communications Error"), Answer::Retry);
-    r.link.MSComm1_OnComm(CommEvent::kParity);
+    r.link.onLineError(CommEvent::kParity);
     QVERIFY(r.port.isOpen());
     QCOMPARE(r.port.bytesWaiting(), 0);
 }
@@ -357,7 +357,7 @@ void TestModuleLink::lostPortIsClosedWithClearMessage() {
     r.link.ReSync();
     r.prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
                             QStringLiteral("Communications Error"));
-    r.link.MSComm1_OnComm(CommEvent::kPortLost);
+    r.link.onLineError(CommEvent::kPortLost);
     QVERIFY(!r.port.isOpen());
     QCOMPARE(r.state.link.CommErrorCount, std::int16_t(0));
     QVERIFY(r.prompts.remaining().isEmpty());

@@ -39,7 +39,7 @@ void TestPortSelection::choosingAnEntry() {
     PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
     if (open) r.link.ReSync();
     QCOMPARE(r.port.isOpen(), open);
-    selection.cboPort_Click(4);
+    selection.select(4);
     QCOMPARE(r.state.shell.CommPort, std::int16_t(5));
     QCOMPARE(r.settings.get(QStringLiteral("CommPort")), QStringLiteral("5"));
     QCOMPARE(selection.selectedIndex(), 4);

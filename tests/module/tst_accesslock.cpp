@@ -107,7 +107,7 @@ void TestAccessLock::entry() {
         r.rig.prompts.expectMessage(QStringLiteral("Password Invalid"),
                                     Style::kOk + Style::kExclamation, L::kTitle);
     }
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
     QCOMPARE(r.rig.settings.get(kKey), accepted ? opened() : QStringLiteral("0"));
     QCOMPARE(AccessLock(r.rig.settings, r.rig.prompts).isOpen(), accepted);
@@ -117,9 +117,9 @@ void TestAccessLock::entry() {
 void TestAccessLock::cancelledEntryChangesNothing() {
     Rig r;
     r.expectEntry(std::nullopt);
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     r.expectEntry(QString());
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
     QVERIFY(!r.rig.settings.has(kKey));
     QVERIFY(r.rig.port.sentBytes().isEmpty());
@@ -130,13 +130,13 @@ void TestAccessLock::openLockIsNotAskedAgain() {
     r.expectEntry(QStringLiteral("315-608-247"));
     r.rig.prompts.expectMessage(L::kOpenedMessage, Style::kOk + Style::kInformation, L::kTitle);
     r.expectConfirmation(Answer::Cancel);
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     // The next click, and the next run of the program, go straight to the confirmation.
     r.expectConfirmation(Answer::Ok);
     r.rig.prompts.expectMessage(ClearCommands::kStatisticsTexts.success,
                                 Style::kOk + Style::kInformation,
                                 ClearCommands::kStatisticsTexts.title);
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
     QCOMPARE(int(r.rig.module.memory()[0]), 0);  // the statistics are gone
 }
@@ -154,7 +154,7 @@ void TestAccessLock::storedValueThatDoesNotDecipherKeepsItClosed() {
     r.rig.settings.set(kKey, stored);
     QVERIFY(!AccessLock(r.rig.settings, r.rig.prompts).isOpen());
     r.expectEntry(std::nullopt);
-    r.commands.mnuClearZR60BStatistics_Click();
+    r.commands.clearStatistics();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
     QCOMPARE(r.rig.settings.get(kKey), stored);
 }

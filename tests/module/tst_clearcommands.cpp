@@ -29,13 +29,13 @@ struct Clear {
     void click(Which which) {
         switch (which) {
             case Which::Buffer:
-                commands.mnuClearZR60BBuffer_Click();
+                commands.clearLog();
                 break;
             case Which::Statistics:
-                commands.mnuClearZR60BStatistics_Click();
+                commands.clearStatistics();
                 break;
             case Which::Codes:
-                commands.mnuClearZR60BCodes_Click();
+                commands.clearCodes();
                 break;
         }
     }

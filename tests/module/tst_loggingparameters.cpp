@@ -94,7 +94,7 @@ void TestLoggingParameters::typedValueIsCorrected() {
     QFETCH(QString, shown);
     QFETCH(QString, setting);
     Editor e;
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     for (const QString& m : messages) e.rig.prompts.expectMessage(m, kWarn, P::kValidationTitle);
     e.params.setText(typed);
     e.params.txtDataLogInterval_Validate();
@@ -105,7 +105,7 @@ void TestLoggingParameters::typedValueIsCorrected() {
     QVERIFY(!e.rig.settings.has(QStringLiteral("DataLogInterval")));
     QCOMPARE(int(e.rig.state.data.ModuleImage[kIntervalOffset]), 0);
 
-    e.params.cmdZR60BParamsOK_Click();
+    e.params.keep();
     QCOMPARE(e.rig.settings.get(QStringLiteral("DataLogInterval")), setting);
     QCOMPARE(int(e.rig.state.data.ModuleImage[kIntervalOffset]), code);
     QVERIFY(!e.params.visible());
@@ -129,7 +129,7 @@ void TestLoggingParameters::openingShowsNearestTwentieth() {
     e.rig.state.shell.LogInterval = interval;
     QVERIFY(!e.params.visible());
     QCOMPARE(e.params.text(), P::kDesignText);
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     QVERIFY(e.params.visible());
     QCOMPARE(e.params.text(), shown);
     QCOMPARE(e.rig.state.shell.LogInterval, interval);  // showing it changes nothing
@@ -142,7 +142,7 @@ void TestLoggingParameters::openingDiscardsHeldData() {
     data.LogRPM.fill(3000.0f);
     data.FirmwareID = QStringLiteral("ZR60B V3.02");
     e.rig.state.shell.DataBufferEmpty = false;
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     QVERIFY(std::all_of(data.ModuleImage.begin(), data.ModuleImage.end(),
                         [](auto b) { return b == 0; }));
     QVERIFY(e.rig.state.shell.DataBufferEmpty);
@@ -156,15 +156,15 @@ void TestLoggingParameters::openingDiscardsHeldData() {
 void TestLoggingParameters::okWithoutTypingKeepsAnIntervalOutsideTheEditor() {
     Editor e;
     e.rig.state.shell.LogInterval = 0.112f;  // code 7, shown as 0.10: kept as it is
-    e.params.mnuEditZR60BParams_Click();
-    e.params.cmdZR60BParamsOK_Click();
+    e.params.open();
+    e.params.keep();
     QCOMPARE(int(e.rig.state.data.ModuleImage[kIntervalOffset]), 7);
 
     e.rig.state.shell.LogInterval = 4.08f;
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     QCOMPARE(e.params.text(), QStringLiteral("4.10"));
     e.rig.prompts.expectMessage(P::kTooLargeMessage, kWarn, P::kValidationTitle);
-    e.params.cmdZR60BParamsOK_Click();
+    e.params.keep();
     QCOMPARE(int(e.rig.state.data.ModuleImage[kIntervalOffset]), 62);
     QCOMPARE(e.params.text(), QStringLiteral("1.00"));
     QVERIFY(e.rig.prompts.remaining().isEmpty());
@@ -211,7 +211,7 @@ void TestLoggingParameters::upload() {
     Editor e;
     const int before = e.rig.module.memory()[kIntervalOffset];
     if (!fault.isEmpty()) e.rig.module.addFault({FaultKind(fault[0]), fault[1]});
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     e.params.setText(QStringLiteral("0.5"));
     e.params.txtDataLogInterval_Validate();
     for (const QString& box : boxes) {
@@ -220,7 +220,7 @@ void TestLoggingParameters::upload() {
         else
             e.rig.prompts.expectMessage(box, kWarn, P::kUploadTitle);
     }
-    e.params.cmdZR60BParamsUpload_Click();
+    e.params.upload();
     QVERIFY2(e.rig.prompts.remaining().isEmpty(),
              qPrintable(e.rig.prompts.remaining().join(u'\n')));
     QCOMPARE(e.rig.port.sentBytes(), sent);
@@ -237,11 +237,11 @@ void TestLoggingParameters::upload() {
 // the typed text is still uncorrected corrects it first.
 void TestLoggingParameters::typedTextIsCorrectedBeforeTheUpload() {
     Editor e;
-    e.params.mnuEditZR60BParams_Click();
+    e.params.open();
     e.params.setText(QStringLiteral("0.12"));
     e.rig.prompts.expectMessage(QStringLiteral("Firmware ID: ZR60B V3.02"), kWarn, P::kUploadTitle);
     e.rig.prompts.expectMessage(P::kCompletedMessage, kWarn, P::kUploadTitle);
-    e.params.cmdZR60BParamsUpload_Click();
+    e.params.upload();
     QVERIFY(e.rig.prompts.remaining().isEmpty());
     QCOMPARE(e.params.text(), QStringLiteral("0.15"));
     QCOMPARE(int(e.rig.module.memory()[kIntervalOffset]), 8);

@@ -48,7 +48,7 @@ void TestLoggingParametersPanel::controlsAndCaptions() {
     QCOMPARE(p.child<QPushButton>("cmdZR60BParamsUpload")->text(),
              QStringLiteral("Upload To ZR60B"));
     p.rig.state.shell.LogInterval = 0.128f;
-    p.panel->mnuEditZR60BParams_Click();
+    p.panel->open();
     QVERIFY(p.frame.isVisible());
     QCOMPARE(p.child<QLineEdit>("txtDataLogInterval")->text(), QStringLiteral("0.15"));
     p.child<QPushButton>("cmdZR60BParamsOK")->click();
@@ -58,7 +58,7 @@ void TestLoggingParametersPanel::controlsAndCaptions() {
 
 void TestLoggingParametersPanel::typedValueCorrectedWhenFocusLeaves() {
     PanelRig p;
-    p.panel->mnuEditZR60BParams_Click();
+    p.panel->open();
     auto* text = p.child<QLineEdit>("txtDataLogInterval");
     text->selectAll();
     QTest::keyClicks(text, QStringLiteral("2"));

@@ -47,7 +47,7 @@ struct Rig {
             port.payload[command] = QByteArray(1, char(value));
     }
     void open() {
-        display.mnuViewRealTime_Click();
+        display.open();
         port.sent.clear();
     }
 };
@@ -109,7 +109,7 @@ void TestRealTimeDisplay::opening() {
     r.state.shell.VSSUnits = vss;
     r.state.shell.PressureUnits = pressure;
     r.state.link.CommErrorCount = 2;
-    r.display.mnuViewRealTime_Click();
+    r.display.open();
 
     QCOMPARE(r.port.sent, QByteArray("\x33"));
     QVERIFY(r.view.visible);
@@ -162,8 +162,8 @@ void TestRealTimeDisplay::tickWritesEveryControl() {
     r.state.shell.PressureUnits = pressure;
     r.ride(0x20, 0, b, b, b, b, b, b);
     r.open();
-    r.display.tmrDataRead_Timer();
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
+    r.display.pollOnce();
 
     // All seven values on every tick, in order, over the port opened once.
     QCOMPARE(r.port.sent, kCycle + kCycle);
@@ -230,12 +230,12 @@ void TestRealTimeDisplay::valueReadFails() {
     Rig r;
     r.ride(0x20, 0, 200, 200, 200, 200, 200, 200);
     r.open();
-    r.display.tmrDataRead_Timer();  // every needle away from 0
+    r.display.pollOnce();  // every needle away from 0
     r.port.sent.clear();
     (fault == Fault::Silent ? r.port.silent : r.port.shortReply).insert(quint8(command));
     for (Answer answer : answers) r.prompts.expectError(kTimeout, answer);
     const qint64 start = r.clock.nowUs();
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
 
     QVERIFY2(r.prompts.remaining().isEmpty(), qPrintable(r.prompts.remaining().join('\n')));
     QTEST(r.port.sent, "sent");
@@ -264,11 +264,11 @@ void TestRealTimeDisplay::statusReadFailureEndsDisplay() {
     r.state.shell.DiagCodeList = {QStringLiteral("12,Cam sensor")};
     r.ride(0x20, 12, 200, 200, 200, 200, 200, 200);
     r.open();
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     r.port.sent.clear();
     (fault == Fault::Silent ? r.port.silent : r.port.shortReply).insert(kDiag);
     r.prompts.expectError(kStatusTimeout, answer);  // shown once, whatever the answer
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
 
     QVERIFY2(r.prompts.remaining().isEmpty(), qPrintable(r.prompts.remaining().join('\n')));
     QCOMPARE(r.port.sent, QByteArray(1, char(kDiag)));
@@ -292,7 +292,7 @@ void TestRealTimeDisplay::noModuleAttached() {
     r.port.silentAll = true;
     r.prompts.expectMessage(RealTimeDisplay::kNoLinkMessage, Style::kOk + Style::kExclamation,
                             RealTimeDisplay::kTitle);
-    r.display.mnuViewRealTime_Click();
+    r.display.open();
     QCOMPARE(r.port.sent, QByteArray(5, '\x33'));
     QVERIFY(r.clock.nowUs() >= 5'000'000);
     QVERIFY(!r.port.isOpen());
@@ -303,7 +303,7 @@ void TestRealTimeDisplay::noModuleAttached() {
 
     r.prompts.expectError(kStatusTimeout, Answer::Ignore);
     const qint64 start = r.clock.nowUs();
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     QVERIFY(r.prompts.remaining().isEmpty());
     QVERIFY(r.clock.nowUs() - start >= 1'000'000 && r.clock.nowUs() - start < 1'100'000);
     QVERIFY(!r.view.visible);
@@ -343,9 +343,9 @@ void TestRealTimeDisplay::escapeStopsGaugesNotStatus() {
     r.ride(0x20, 0, 100, 100, 100, 100, 100, 100);
     r.open();
     r.clock.onProcessEvents = [&] { r.state.shell.EscapePressed = true; };
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     r.ride(0x60, 0, 100, 100, 100, 100, 100, 100);
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
 
     QCOMPARE(r.port.sent, QByteArray(2, char(kDiag)));
     QCOMPARE(r.view.needleWrites, 0);
@@ -358,7 +358,7 @@ void TestRealTimeDisplay::escapeStopsGaugesNotStatus() {
     r.clock.onProcessEvents = nullptr;
     r.open();
     QVERIFY(!r.state.shell.EscapePressed);
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     QCOMPARE(r.port.sent, kCycle);
     QCOMPARE(r.view.needleWrites, 6);
 }
@@ -370,16 +370,16 @@ void TestRealTimeDisplay::closeBetweenReads() {
     // Close is clicked while the battery read's short pause processes window events.
     r.clock.onProcessEvents = [&] {
         if (r.port.sent.endsWith('\x26') && r.state.shell.RealTimeActive)
-            r.display.cmdCloseRealTimeData_Click();
+            r.display.close();
     };
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
 
     QCOMPARE(r.port.sent, kCycle.left(3));
     QVERIFY(!r.view.visible);
     QVERIFY(!r.state.shell.RealTimeActive);
     QVERIFY(!r.port.isOpen());
     QVERIFY(qAbs(r.view.needle.value(LiveGauge::BatVolts) - 100 * 18 / 255.0) < 1e-3);
-    r.display.tmrDataRead_Timer();  // closed: the tick does nothing
+    r.display.pollOnce();  // closed: the tick does nothing
     QCOMPARE(r.port.sent, kCycle.left(3));
 }
 
@@ -390,7 +390,7 @@ void TestRealTimeDisplay::closeDuringAnotherOperation() {
     {
         // Close clicked while a download owns the link and waits.
         ModuleLink::Guard download(r.link);
-        r.display.cmdCloseRealTimeData_Click();
+        r.display.close();
         QVERIFY(r.port.isOpen());
     }
     QVERIFY(!r.view.visible);
@@ -416,7 +416,7 @@ void TestRealTimeDisplay::ticksDropped() {
     std::optional<ModuleLink::Guard> download;
     switch (when) {
         case Drop::Closed:
-            r.display.cmdCloseRealTimeData_Click();
+            r.display.close();
             break;
         case Drop::LinkBusy:
             download.emplace(r.link);
@@ -424,11 +424,11 @@ void TestRealTimeDisplay::ticksDropped() {
         case Drop::CycleRunning:
             r.clock.onProcessEvents = [&] {
                 QVERIFY(r.display.polling());
-                r.display.tmrDataRead_Timer();
+                r.display.pollOnce();
             };
             break;
     }
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     QTEST(r.port.sent, "sent");
     QVERIFY(!r.display.polling());
     QVERIFY(r.prompts.remaining().isEmpty());
@@ -441,7 +441,7 @@ void TestRealTimeDisplay::diagnosticLabel() {
     r.open();
     const auto tickWithCode = [&](int code) {
         r.ride(0x20, code, 1, 1, 1, 1, 1, 1);
-        r.display.tmrDataRead_Timer();
+        r.display.pollOnce();
         return r.view.diagText;
     };
     QCOMPARE(tickWithCode(21), QStringLiteral("MAP high, check hose"));
@@ -457,23 +457,23 @@ void TestRealTimeDisplay::commaLessCodeEntry() {
     r.open();
     // The timer's own prompt; Ignore goes on with the reads.
     r.prompts.expectError(QStringLiteral("Invalid procedure call or argument"), Answer::Ignore);
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     QVERIFY(r.prompts.remaining().isEmpty());
     QCOMPARE(r.port.sent, kCycle);
     QCOMPARE(r.view.diagText, QStringLiteral("(design)"));
     // Abort ends the tick there.
     r.port.sent.clear();
     r.prompts.expectError(QStringLiteral("Invalid procedure call or argument"), Answer::Abort);
-    r.display.tmrDataRead_Timer();
+    r.display.pollOnce();
     QCOMPARE(r.port.sent, QByteArray(1, char(kDiag)));
     QVERIFY(r.state.shell.RealTimeActive);
 }
 
 void TestRealTimeDisplay::againstSimulatedModule() {
     Rig r(true);
-    r.display.mnuViewRealTime_Click();
+    r.display.open();
     const qint64 start = r.clock.nowUs();
-    for (int tick = 0; tick < 20; ++tick) r.display.tmrDataRead_Timer();
+    for (int tick = 0; tick < 20; ++tick) r.display.pollOnce();
     const qint64 cycleUs = (r.clock.nowUs() - start) / 20;
 
     QVERIFY(r.prompts.remaining().isEmpty());

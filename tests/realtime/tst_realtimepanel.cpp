@@ -107,7 +107,7 @@ void TestRealTimePanel::tickLandsOnControls() {
     r.port.payload[0x2F] = QByteArray("\x22\x15", 2);
     for (quint8 command : {0x21, 0x26, 0x27, 0x28, 0x2B, 0x2C})
         r.port.payload[command] = QByteArray(1, char(255));
-    r.panel->display().mnuViewRealTime_Click();
+    r.panel->display().open();
     QVERIFY(!r.frame.isHidden());
     auto* speed = r.find<DialGauge>("gauSpeedometer");
     QCOMPARE(speed->unitsText(), QStringLiteral("KPH"));
@@ -121,7 +121,7 @@ void TestRealTimePanel::tickLandsOnControls() {
     QCOMPARE(map->lastLabel(), 100.0);
     QCOMPARE(map->minorTicks(), 0);
 
-    r.panel->display().tmrDataRead_Timer();
+    r.panel->display().pollOnce();
     auto* tach = r.find<DialGauge>("gauTach");
     QCOMPARE(tach->value(), 7.96875);
     QCOMPARE(tach->readoutText(), QStringLiteral("7969"));

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "LivePort.h"
-#include "app/FrmMain.h"
+#include "app/MainWindow.h"
 #include "app/SplashLoad.h"
 #include "link/ModuleLink.h"
 #include "platform/DialGauge.h"
@@ -39,7 +39,7 @@ struct WindowRig {
     LivePort port{clock};
     ModuleLink link{state, port, clock, prompts, settings};
     Services services{state, settings, prompts, clock, nullptr, QString(), &port, &link};
-    FrmMain window{services};
+    MainWindow window{services};
 };
 
 enum class Closer { CloseButton, UnitsSelection, ViewStatistics };
@@ -65,13 +65,13 @@ void TestRealTimeWiring::openedAndClosed_data() {
 void TestRealTimeWiring::openedAndClosed() {
     QFETCH(Closer, closer);
     WindowRig r;
-    QVERIFY(r.window.formLoad());
+    QVERIFY(r.window.load());
     QGroupBox* frame = r.window.fraRealTimeData();
     QVERIFY(frame->isHidden());
     r.trigger("mnuViewRealTime");
     QVERIFY(!frame->isHidden());
     QVERIFY(r.state.shell.RealTimeActive);
-    r.window.realTimePanel()->display().tmrDataRead_Timer();
+    r.window.realTimePanel()->display().pollOnce();
     auto* tach = frame->findChild<DialGauge*>(QStringLiteral("gauTach"));
     QCOMPARE(tach->value(), 4.0);
     QVERIFY(r.port.isOpen());
@@ -98,7 +98,7 @@ void TestRealTimeWiring::openedAndClosed() {
     QVERIFY(!r.state.shell.RealTimeActive);
     QVERIFY(!r.port.isOpen());
     r.port.sent.clear();
-    r.window.realTimePanel()->display().tmrDataRead_Timer();
+    r.window.realTimePanel()->display().pollOnce();
     QVERIFY(r.port.sent.isEmpty());
 
     // Reopened, the gauges are set up in the units chosen meanwhile.

@@ -12,8 +12,8 @@
 #include "StatsFixture.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
-#include "stats/FrmStatistics.h"
-#include "stats/FrmStatisticsChart.h"
+#include "stats/StatisticsWindow.h"
+#include "stats/HistogramWindow.h"
 #include "stats/StatisticsReports.h"
 
 using namespace zr60b;
@@ -44,7 +44,7 @@ void TestStatisticsViews::statisticsWindow() {
     StatsRig rig;
     loadSimulatorRide(rig.shell, rig.data);
     QPrinter printer;
-    FrmStatistics window(rig.shell, rig.data, rig.prompts, printer);
+    StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmStatistics"));
@@ -86,7 +86,7 @@ void TestStatisticsViews::escapeKeepsTheWindowOpen() {
     StatsRig rig;
     QPrinter printer;
     rig.shell.EscapePressed = true;
-    FrmStatistics window(rig.shell, rig.data, rig.prompts, printer);
+    StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
     QCOMPARE(rig.shell.EscapePressed, false);  // the load resets it
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -99,7 +99,7 @@ void TestStatisticsViews::escapeKeepsTheWindowOpen() {
 void TestStatisticsViews::histogramWithoutHoursOpensNothing() {
     StatsRig rig;
     QPrinter printer;
-    FrmStatistics window(rig.shell, rig.data, rig.prompts, printer);
+    StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
     rig.prompts.expectMessage(QStringLiteral("No valid data - all values are zero."), 48,
                               QStringLiteral("Chart RPM"));
     QTest::mouseClick(window.findChild<QPushButton*>("cmdHistogram"), Qt::LeftButton);
@@ -110,7 +110,7 @@ void TestStatisticsViews::histogramWindow() {
     StatsRig rig;
     loadSimulatorRide(rig.shell, rig.data);
     QPrinter printer;
-    FrmStatisticsChart window(rig.shell, rig.data, rig.prompts, printer);
+    HistogramWindow window(rig.shell, rig.data, rig.prompts, printer);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QStringLiteral("frmStatistics_Chart"));
@@ -155,13 +155,13 @@ void TestStatisticsViews::reportsToPdf() {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     rig.prompts.expectInput(kPrompt, kTitle, QString(), QStringLiteral("Track day, new plugs"));
     if (histogram) {
-        FrmStatisticsChart window(rig.shell, rig.data, rig.prompts, printer);
+        HistogramWindow window(rig.shell, rig.data, rig.prompts, printer);
         window.resize(900, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
     } else {
-        FrmStatistics window(rig.shell, rig.data, rig.prompts, printer);
+        StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
         QTest::mouseClick(window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
     }
     QVERIFY(rig.prompts.remaining().isEmpty());

@@ -12,16 +12,16 @@ class QRadioButton;
 
 namespace zr60b {
 
-class FrmUnitsSelect : public QDialog {
+class UnitsDialog : public QDialog {
     Q_OBJECT
 public:
-    FrmUnitsSelect(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent = nullptr);
+    UnitsDialog(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent = nullptr);
 
 public slots:
-    void cmdOK_Click();
+    void confirm();
 
 private:
-    void formLoad();
+    void load();
 
     ShellState& m_shell;
     SettingsStore& m_settings;

@@ -17,13 +17,13 @@ namespace zr60b {
 
 class QtPrinter;
 
-class FrmStatistics : public QDialog {
+class StatisticsWindow : public QDialog {
     Q_OBJECT
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
-    FrmStatistics(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
+    StatisticsWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
                   QWidget* parent = nullptr);
-    ~FrmStatistics() override;
+    ~StatisticsWindow() override;
 
     StatisticsWindowLogic& logic() { return *m_logic; }
     // Shows the logic's texts on the controls.

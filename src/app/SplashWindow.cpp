@@ -1,4 +1,4 @@
-#include "app/FrmSplash.h"
+#include "app/SplashWindow.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -30,7 +30,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int points
 
 }  // namespace
 
-FrmSplash::FrmSplash(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent)
+SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging"));
@@ -65,28 +65,28 @@ FrmSplash::FrmSplash(ShellState& shell, Prompts& prompts, const QString& program
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(fraSplash);
 
-    m_tmrSplashUnload = new QTimer(this);
-    m_tmrSplashUnload->setObjectName(QStringLiteral("tmrSplashUnload"));
-    m_tmrSplashUnload->setInterval(kUnloadMs);
-    connect(m_tmrSplashUnload, &QTimer::timeout, this, &FrmSplash::tmrSplashUnload_Timer);
+    m_unloadTimer = new QTimer(this);
+    m_unloadTimer->setObjectName(QStringLiteral("tmrSplashUnload"));
+    m_unloadTimer->setInterval(kUnloadMs);
+    connect(m_unloadTimer, &QTimer::timeout, this, &SplashWindow::unload);
 
     SplashLoad(shell, prompts, *this).run(programFolder);
     // Counted from the end of the load: a tick during an error prompt of the load would unload
     // the window before its modal show, which would then wait for a tick that never comes.
-    m_tmrSplashUnload->start();
+    m_unloadTimer->start();
 }
 
-QString FrmSplash::notice() { return AboutText::notice(); }
+QString SplashWindow::notice() { return AboutText::notice(); }
 
-void FrmSplash::setCompanyText(const QString& text) { m_lblCompanyName->setText(text); }
+void SplashWindow::setCompanyText(const QString& text) { m_lblCompanyName->setText(text); }
 
-void FrmSplash::setCompanyFontName(const QString& name) {
+void SplashWindow::setCompanyFontName(const QString& name) {
     QFont font = m_lblCompanyName->font();
     font.setFamily(name);
     m_lblCompanyName->setFont(font);
 }
 
-void FrmSplash::setCompanyFontSize(double points) {
+void SplashWindow::setCompanyFontSize(double points) {
     // A size that is no number reads as 0: the label keeps the size it has.
     if (points <= 0) return;
     QFont font = m_lblCompanyName->font();
@@ -94,19 +94,19 @@ void FrmSplash::setCompanyFontSize(double points) {
     m_lblCompanyName->setFont(font);
 }
 
-void FrmSplash::setCompanyBold(bool bold) {
+void SplashWindow::setCompanyBold(bool bold) {
     QFont font = m_lblCompanyName->font();
     font.setBold(bold);
     m_lblCompanyName->setFont(font);
 }
 
-void FrmSplash::setCompanyItalic(bool italic) {
+void SplashWindow::setCompanyItalic(bool italic) {
     QFont font = m_lblCompanyName->font();
     font.setItalic(italic);
     m_lblCompanyName->setFont(font);
 }
 
-void FrmSplash::loadLogo(const QString& path) {
+void SplashWindow::loadLogo(const QString& path) {
     if (!QFileInfo::exists(path))
         throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"), QStringLiteral("File not found"));
     QPixmap picture;
@@ -117,8 +117,8 @@ void FrmSplash::loadLogo(const QString& path) {
     m_imgLogo->setPixmap(picture);
 }
 
-void FrmSplash::tmrSplashUnload_Timer() {
-    m_tmrSplashUnload->stop();
+void SplashWindow::unload() {
+    m_unloadTimer->stop();
     accept();
 }
 

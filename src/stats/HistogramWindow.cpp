@@ -1,4 +1,4 @@
-#include "stats/FrmStatisticsChart.h"
+#include "stats/HistogramWindow.h"
 
 #include <qcustomplot.h>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr double kBandLabelSlant = -35;
 }  // namespace
 
-FrmStatisticsChart::FrmStatisticsChart(ShellState& shell, const LogData& data, Prompts& prompts,
+HistogramWindow::HistogramWindow(ShellState& shell, const LogData& data, Prompts& prompts,
                                        QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmStatistics_Chart"));
@@ -52,6 +52,6 @@ FrmStatisticsChart::FrmStatisticsChart(ShellState& shell, const LogData& data, P
     setWindowTitle(m_logic->caption());
 }
 
-FrmStatisticsChart::~FrmStatisticsChart() = default;
+HistogramWindow::~HistogramWindow() = default;
 
 }  // namespace zr60b

@@ -1,4 +1,4 @@
-#include "app/FrmMain.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 #include "app/AboutText.h"
 #include "app/Collection.h"
-#include "app/FrmUnitsSelect.h"
+#include "app/UnitsDialog.h"
 #include "app/HelpWindow.h"
 #include "app/MainBackdrop.h"
 #include "app/MainCaption.h"
@@ -36,11 +36,11 @@ namespace zr60b {
 namespace {
 
 // The captions and View Chart, as the data commands reach them.
-WindowHooks dataHooks(FrmMain& window) {
+WindowHooks dataHooks(MainWindow& window) {
     return {[&window] { window.showCaptionDataBufferEmpty(); },
             [&window] { window.showCaptionDownloadedData(); },
             [&window](const QString& fileName) { window.showCaptionLogFile(fileName); },
-            [&window] { window.mnuViewChart_Click(); }};
+            [&window] { window.viewChart(); }};
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
@@ -55,7 +55,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) 
 
 }  // namespace
 
-FrmMain::FrmMain(Services& services, QWidget* parent)
+MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_runModal([](QDialog& d) { return d.exec(); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MainCaption::design());
@@ -79,12 +79,12 @@ FrmMain::FrmMain(Services& services, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-FrmMain::~FrmMain() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (m_services.link) m_services.link->onBusyChanged = nullptr;
 }
 
-void FrmMain::buildMenus() {
+void MainWindow::buildMenus() {
     QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
     addItem(file, "mnuOpenFile", QStringLiteral("&Open File"));
     addItem(file, "mnuSaveFile", QStringLiteral("&Save File"));
@@ -115,14 +115,14 @@ void FrmMain::buildMenus() {
     addItem(help, "mnuAbout", QStringLiteral("&About"));
 }
 
-QMenu* FrmMain::addMenu(const char* name, const QString& caption) {
+QMenu* MainWindow::addMenu(const char* name, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* FrmMain::addItem(QMenu* menu, const char* name, const QString& caption) {
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption) {
     // Owned by the window so that findChild reaches every item by its name.
     auto* item = new QAction(caption, this);
     item->setObjectName(QString::fromLatin1(name));
@@ -130,18 +130,18 @@ QAction* FrmMain::addItem(QMenu* menu, const char* name, const QString& caption)
     return item;
 }
 
-void FrmMain::addSeparator(QMenu* menu, const char* name) {
+void MainWindow::addSeparator(QMenu* menu, const char* name) {
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     separator->setObjectName(QString::fromLatin1(name));
     menu->addAction(separator);
 }
 
-QAction* FrmMain::action(const char* name) const {
+QAction* MainWindow::action(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void FrmMain::buildFrames() {
+void MainWindow::buildFrames() {
     auto* central = new MainBackdrop(this);
     central->setObjectName(QStringLiteral("picBackdrop"));
     const QStringList& splash = m_services.state.shell.SplashSettings;
@@ -153,7 +153,7 @@ void FrmMain::buildFrames() {
         m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock, m_services.prompts,
                                        m_fraRealTimeData);
         m_fraRealTimeData->layout()->addWidget(m_realTime);
-        m_closeRealTime = [this] { m_realTime->display().cmdCloseRealTimeData_Click(); };
+        m_closeRealTime = [this] { m_realTime->display().close(); };
     }
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
     m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings, m_services.link,
@@ -178,30 +178,30 @@ void FrmMain::buildFrames() {
 }
 
 // Every menu item meets its command here.
-void FrmMain::connectCommands() {
-    const std::pair<const char*, void (FrmMain::*)()> commands[] = {
-        {"mnuOpenFile", &FrmMain::mnuOpenFile_Click},
-        {"mnuSaveFile", &FrmMain::mnuSaveFile_Click},
-        {"mnuPrintSetup", &FrmMain::mnuPrintSetup_Click},
-        {"mnuExit", &FrmMain::mnuExit_Click},
-        {"mnuEditZR60BParams", &FrmMain::mnuEditZR60BParams_Click},
-        {"mnuEditComment", &FrmMain::mnuEditComment_Click},
-        {"mnuUnitsSelect", &FrmMain::mnuUnitsSelect_Click},
-        {"mnuViewRealTime", &FrmMain::mnuViewRealTime_Click},
-        {"mnuViewChart", &FrmMain::mnuViewChart_Click},
-        {"mnuViewStatistics", &FrmMain::mnuViewStatistics_Click},
-        {"mnuDownload", &FrmMain::mnuDownload_Click},
-        {"mnuClearZR60BBuffer", &FrmMain::mnuClearZR60BBuffer_Click},
-        {"mnuClearZR60BStatistics", &FrmMain::mnuClearZR60BStatistics_Click},
-        {"mnuClearZR60BCodes", &FrmMain::mnuClearZR60BCodes_Click},
-        {"mnuPortSetup", &FrmMain::mnuPortSetup_Click},
-        {"mnuHelpContents", &FrmMain::mnuHelpContents_Click},
-        {"mnuAbout", &FrmMain::mnuAbout_Click},
+void MainWindow::connectCommands() {
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"mnuOpenFile", &MainWindow::openFile},
+        {"mnuSaveFile", &MainWindow::saveFile},
+        {"mnuPrintSetup", &MainWindow::printSetup},
+        {"mnuExit", &MainWindow::exitProgram},
+        {"mnuEditZR60BParams", &MainWindow::editLoggingParameters},
+        {"mnuEditComment", &MainWindow::editComment},
+        {"mnuUnitsSelect", &MainWindow::selectUnits},
+        {"mnuViewRealTime", &MainWindow::viewRealTime},
+        {"mnuViewChart", &MainWindow::viewChart},
+        {"mnuViewStatistics", &MainWindow::viewStatistics},
+        {"mnuDownload", &MainWindow::download},
+        {"mnuClearZR60BBuffer", &MainWindow::clearLog},
+        {"mnuClearZR60BStatistics", &MainWindow::clearStatistics},
+        {"mnuClearZR60BCodes", &MainWindow::clearCodes},
+        {"mnuPortSetup", &MainWindow::portSetup},
+        {"mnuHelpContents", &MainWindow::helpContents},
+        {"mnuAbout", &MainWindow::about},
     };
     for (const auto& [name, slot] : commands) connect(action(name), &QAction::triggered, this, slot);
 }
 
-bool FrmMain::formLoad() {
+bool MainWindow::load() {
     ShellState& shell = m_services.state.shell;
     const SettingsStore& settings = m_services.settings;
     return runProcedure(m_services.prompts, {}, [&](Steps& s) {
@@ -230,32 +230,32 @@ bool FrmMain::formLoad() {
     });
 }
 
-void FrmMain::showCaptionBase() { setWindowTitle(m_services.state.shell.BaseCaption); }
+void MainWindow::showCaptionBase() { setWindowTitle(m_services.state.shell.BaseCaption); }
 
-void FrmMain::showCaptionDataBufferEmpty() {
+void MainWindow::showCaptionDataBufferEmpty() {
     setWindowTitle(MainCaption::dataBufferEmpty(m_services.state.shell.BaseCaption));
 }
 
-void FrmMain::showCaptionDownloadedData() {
+void MainWindow::showCaptionDownloadedData() {
     setWindowTitle(MainCaption::downloadedData(m_services.state.shell.BaseCaption));
 }
 
-void FrmMain::showCaptionLogFile(const QString& fileName) {
+void MainWindow::showCaptionLogFile(const QString& fileName) {
     setWindowTitle(MainCaption::logFile(m_services.state.shell.BaseCaption, fileName));
 }
 
-void FrmMain::showProgress(const QString& caption) {
+void MainWindow::showProgress(const QString& caption) {
     m_fraProgress1->setTitle(caption);
     m_prgProgress1->setValue(0);
     m_fraProgress1->show();
     m_fraProgress1->repaint();
 }
 
-void FrmMain::setProgress(int percent) { m_prgProgress1->setValue(qBound(0, percent, 100)); }
+void MainWindow::setProgress(int percent) { m_prgProgress1->setValue(qBound(0, percent, 100)); }
 
-void FrmMain::hideProgress() { m_fraProgress1->hide(); }
+void MainWindow::hideProgress() { m_fraProgress1->hide(); }
 
-void FrmMain::closeRealTimeDisplay() {
+void MainWindow::closeRealTimeDisplay() {
     if (m_closeRealTime) {
         m_closeRealTime();
         return;
@@ -264,7 +264,7 @@ void FrmMain::closeRealTimeDisplay() {
     m_services.state.shell.RealTimeActive = false;
 }
 
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (m_keyPreview && widget && widget->window() == this) m_services.state.shell.EscapePressed = true;
@@ -272,7 +272,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the key goes on to its control
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_services.port && m_services.port->isOpen()) m_services.port->close();
     if (m_closeFiles) m_closeFiles();
     if (m_help) m_help->close();
@@ -282,27 +282,27 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 
 // ---- Commands of the main window ---------------------------------------------------------
 
-void FrmMain::mnuExit_Click() { close(); }
+void MainWindow::exitProgram() { close(); }
 
-void FrmMain::mnuPrintSetup_Click() { m_services.prompts.printerSetup(QStringLiteral("Printer Setup")); }
+void MainWindow::printSetup() { m_services.prompts.printerSetup(QStringLiteral("Printer Setup")); }
 
-void FrmMain::mnuEditComment_Click() {
+void MainWindow::editComment() {
     ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
         s([&] { editLogComment(m_services.prompts, shell); });
     });
 }
 
-void FrmMain::mnuUnitsSelect_Click() {
+void MainWindow::selectUnits() {
     {
-        FrmUnitsSelect dialog(m_services.state.shell, m_services.settings, m_services.prompts, this);
+        UnitsDialog dialog(m_services.state.shell, m_services.settings, m_services.prompts, this);
         runModal(dialog);
     }
     // Rebuilt in the new units when reopened.
     closeRealTimeDisplay();
 }
 
-void FrmMain::mnuViewChart_Click() {
+void MainWindow::viewChart() {
     const ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
         bool empty = false;
@@ -319,7 +319,7 @@ void FrmMain::mnuViewChart_Click() {
     });
 }
 
-void FrmMain::mnuViewStatistics_Click() {
+void MainWindow::viewStatistics() {
     const ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
         s([&] { closeRealTimeDisplay(); });
@@ -337,12 +337,12 @@ void FrmMain::mnuViewStatistics_Click() {
     });
 }
 
-void FrmMain::mnuHelpContents_Click() {
+void MainWindow::helpContents() {
     if (!m_help) m_help = new HelpWindow(this);
     m_help->openContents(QDir(m_services.programFolder).filePath(HelpWindow::fileName()));
 }
 
-void FrmMain::mnuAbout_Click() {
+void MainWindow::about() {
     m_services.prompts.messageBox(AboutText::build(m_services.state.shell.BrandingLines), Style::kInformation,
                                   QStringLiteral("About"));
 }
@@ -350,53 +350,53 @@ void FrmMain::mnuAbout_Click() {
 // ---- Commands the other parts of the program fill in -------------------------------------
 
 // Log files: open and save.
-void FrmMain::mnuOpenFile_Click() {
+void MainWindow::openFile() {
     LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
-        .mnuOpenFile_Click();
+        .openFile();
 }
 
-void FrmMain::mnuSaveFile_Click() {
+void MainWindow::saveFile() {
     LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
-        .mnuSaveFile_Click();
+        .saveFile();
 }
 
 // Logging interval: shows fraZR60BParams.
-void FrmMain::mnuEditZR60BParams_Click() { m_params->mnuEditZR60BParams_Click(); }
+void MainWindow::editLoggingParameters() { m_params->open(); }
 
 // Live values: shows fraRealTimeData and starts the poll.
-void FrmMain::mnuViewRealTime_Click() {
-    if (m_realTime) m_realTime->display().mnuViewRealTime_Click();
+void MainWindow::viewRealTime() {
+    if (m_realTime) m_realTime->display().open();
 }
 
 // The download of the module's memory.
-void FrmMain::mnuDownload_Click() {
+void MainWindow::download() {
     if (!m_services.link) return;
     m_services.link->setProgressView(this);
     Download(m_services.state, m_services.prompts, *m_services.link, dataHooks(*this))
-        .mnuDownload_Click();
+        .run();
 }
 
 // The module's clear commands.
-void FrmMain::mnuClearZR60BBuffer_Click() {
+void MainWindow::clearLog() {
     if (!m_services.link) return;
     ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
-        .mnuClearZR60BBuffer_Click();
+        .clearLog();
 }
 
-void FrmMain::mnuClearZR60BStatistics_Click() {
+void MainWindow::clearStatistics() {
     if (!m_services.link) return;
     ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
-        .mnuClearZR60BStatistics_Click();
+        .clearStatistics();
 }
 
-void FrmMain::mnuClearZR60BCodes_Click() {
+void MainWindow::clearCodes() {
     if (!m_services.link) return;
     ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
-        .mnuClearZR60BCodes_Click();
+        .clearCodes();
 }
 
 // Port selection: shows fraPortSelect, offering the serial devices the system reports now.
-void FrmMain::mnuPortSetup_Click() {
+void MainWindow::portSetup() {
     m_portSelect->refreshSystemPorts();
     m_fraPortSelect->show();
 }

@@ -13,12 +13,12 @@ class QTimer;
 
 namespace zr60b {
 
-class FrmSplash : public QDialog, public SplashView {
+class SplashWindow : public QDialog, public SplashView {
     Q_OBJECT
 public:
     static constexpr int kUnloadMs = 4000;
 
-    FrmSplash(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent = nullptr);
+    SplashWindow(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent = nullptr);
 
     static QString notice();
 
@@ -30,12 +30,12 @@ public:
     void loadLogo(const QString& path) override;
 
 public slots:
-    void tmrSplashUnload_Timer();
+    void unload();
 
 private:
     QLabel* m_imgLogo = nullptr;
     QLabel* m_lblCompanyName = nullptr;
-    QTimer* m_tmrSplashUnload = nullptr;
+    QTimer* m_unloadTimer = nullptr;
 };
 
 }  // namespace zr60b

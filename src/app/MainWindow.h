@@ -22,15 +22,15 @@ class LoggingParametersPanel;
 class PortSelectPanel;
 class RealTimePanel;
 
-class FrmMain : public QMainWindow, public ProgressView {
+class MainWindow : public QMainWindow, public ProgressView {
     Q_OBJECT
 public:
-    explicit FrmMain(Services& services, QWidget* parent = nullptr);
-    ~FrmMain() override;
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Form_Load: settings, port list, data reset and caption. Returns false when the load was
     // abandoned by Abort at the error prompt.
-    bool formLoad();
+    bool load();
 
     Services& services() { return m_services; }
 
@@ -71,27 +71,27 @@ public:
 
 public slots:
     // File
-    void mnuOpenFile_Click();
-    void mnuSaveFile_Click();
-    void mnuPrintSetup_Click();
-    void mnuExit_Click();
+    void openFile();
+    void saveFile();
+    void printSetup();
+    void exitProgram();
     // Edit
-    void mnuEditZR60BParams_Click();
-    void mnuEditComment_Click();
-    void mnuUnitsSelect_Click();
+    void editLoggingParameters();
+    void editComment();
+    void selectUnits();
     // View
-    void mnuViewRealTime_Click();
-    void mnuViewChart_Click();
-    void mnuViewStatistics_Click();
+    void viewRealTime();
+    void viewChart();
+    void viewStatistics();
     // Communications
-    void mnuDownload_Click();
-    void mnuClearZR60BBuffer_Click();
-    void mnuClearZR60BStatistics_Click();
-    void mnuClearZR60BCodes_Click();
-    void mnuPortSetup_Click();
+    void download();
+    void clearLog();
+    void clearStatistics();
+    void clearCodes();
+    void portSetup();
     // Help
-    void mnuHelpContents_Click();
-    void mnuAbout_Click();
+    void helpContents();
+    void about();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

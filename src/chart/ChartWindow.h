@@ -19,13 +19,13 @@ namespace zr60b {
 class QtChartView;
 class QtPrinter;
 
-class FrmChart1 : public QDialog {
+class ChartWindow : public QDialog {
     Q_OBJECT
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
-    FrmChart1(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
+    ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
               const QString& programFolder, QWidget* parent = nullptr);
-    ~FrmChart1() override;
+    ~ChartWindow() override;
 
     ChartWindowLogic& logic() { return *m_logic; }
     QtChartView& chart() { return *m_chart; }

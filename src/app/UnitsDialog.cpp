@@ -1,4 +1,4 @@
-#include "app/FrmUnitsSelect.h"
+#include "app/UnitsDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-FrmUnitsSelect::FrmUnitsSelect(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent)
+UnitsDialog::UnitsDialog(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_shell(shell), m_settings(settings), m_prompts(prompts) {
     setObjectName(QStringLiteral("frmUnitsSelect"));
     setWindowTitle(QStringLiteral("Units Selection"));
@@ -46,7 +46,7 @@ FrmUnitsSelect::FrmUnitsSelect(ShellState& shell, SettingsStore& settings, Promp
     auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &FrmUnitsSelect::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &UnitsDialog::confirm);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(fraSpeed);
@@ -59,10 +59,10 @@ FrmUnitsSelect::FrmUnitsSelect(ShellState& shell, SettingsStore& settings, Promp
     layout->addLayout(buttons);
     setMinimumWidth(300);
 
-    formLoad();
+    load();
 }
 
-void FrmUnitsSelect::formLoad() {
+void UnitsDialog::load() {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] {
             const bool mph = UnitsSelection::isMph(m_shell.VSSUnits);
@@ -77,7 +77,7 @@ void FrmUnitsSelect::formLoad() {
     });
 }
 
-void FrmUnitsSelect::cmdOK_Click() {
+void UnitsDialog::confirm() {
     UnitsSelection::accept(m_shell, m_settings, m_optMPH->isChecked(), m_optInHg->isChecked());
     accept();
 }

@@ -1,4 +1,4 @@
-#include "stats/FrmStatistics.h"
+#include "stats/StatisticsWindow.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtPrinter.h"
-#include "stats/FrmStatisticsChart.h"
+#include "stats/HistogramWindow.h"
 
 namespace zr60b {
 
@@ -80,7 +80,7 @@ void showGrid(QTableWidget* table, const StatisticsGrid& grid) {
 }
 }  // namespace
 
-FrmStatistics::FrmStatistics(ShellState& shell, const LogData& data, Prompts& prompts,
+StatisticsWindow::StatisticsWindow(ShellState& shell, const LogData& data, Prompts& prompts,
                              QPrinter& printer, QWidget* parent)
     : QDialog(parent),
       m_shell(shell),
@@ -97,9 +97,9 @@ FrmStatistics::FrmStatistics(ShellState& shell, const LogData& data, Prompts& pr
     refresh();
 }
 
-FrmStatistics::~FrmStatistics() = default;
+StatisticsWindow::~StatisticsWindow() = default;
 
-void FrmStatistics::build() {
+void StatisticsWindow::build() {
     auto* root = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("ZR60B Operating Data"), this);
     frame->setObjectName(QStringLiteral("fraDataDisplay"));
@@ -174,12 +174,12 @@ void FrmStatistics::build() {
             [this] { m_logic->keyPress(StatisticsWindowLogic::kEscape); });
 }
 
-void FrmStatistics::openHistogram() {
-    FrmStatisticsChart histogram(m_shell, m_data, m_prompts, m_sharedPrinter, this);
+void StatisticsWindow::openHistogram() {
+    HistogramWindow histogram(m_shell, m_data, m_prompts, m_sharedPrinter, this);
     histogram.exec();
 }
 
-void FrmStatistics::refresh() {
+void StatisticsWindow::refresh() {
     setWindowTitle(m_logic->caption());
     showGrid(m_hoursLow, m_logic->hoursLow());
     showGrid(m_hoursHigh, m_logic->hoursHigh());

@@ -14,13 +14,13 @@ namespace zr60b {
 class QtChartView;
 class QtPrinter;
 
-class FrmStatisticsChart : public QDialog {
+class HistogramWindow : public QDialog {
     Q_OBJECT
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
-    FrmStatisticsChart(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
+    HistogramWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
                        QWidget* parent = nullptr);
-    ~FrmStatisticsChart() override;
+    ~HistogramWindow() override;
 
     HistogramWindowLogic& logic() { return *m_logic; }
     QtChartView& chart() { return *m_chart; }

@@ -1,4 +1,4 @@
-#include "chart/FrmChart1.h"
+#include "chart/ChartWindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,7 +51,7 @@ QLabel* readout(QWidget* parent, const char* name, int minimumWidth) {
 }
 }  // namespace
 
-FrmChart1::FrmChart1(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
+ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
                      const QString& programFolder, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmChart1"));
@@ -69,9 +69,9 @@ FrmChart1::FrmChart1(ShellState& shell, const LogData& data, Prompts& prompts, Q
     refresh();
 }
 
-FrmChart1::~FrmChart1() = default;
+ChartWindow::~ChartWindow() = default;
 
-void FrmChart1::build() {
+void ChartWindow::build() {
     resize(1180, 760);
     auto* root = new QVBoxLayout(this);
     m_chart = new QtChartView(this);
@@ -192,7 +192,7 @@ void FrmChart1::build() {
     }
 }
 
-void FrmChart1::colourReadouts() {
+void ChartWindow::colourReadouts() {
     const ChartTemplate& look = m_chart->look();
     const std::array<QLabel*, 2> values{m_lblMarkerTrace1, m_lblMarkerTrace2};
     const std::array<QLabel*, 2> legends{m_lblMarkerTrace1Legend, m_lblMarkerTrace2Legend};
@@ -204,7 +204,7 @@ void FrmChart1::colourReadouts() {
     }
 }
 
-void FrmChart1::refresh() {
+void ChartWindow::refresh() {
     m_refreshing = true;
     const ChartLabels& l = m_logic->labels();
     m_lblLogIntervalData->setText(l.lblLogIntervalData);
