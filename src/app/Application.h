@@ -43,7 +43,8 @@ private:
     ProgramState m_state;
     QtSettingsStore m_settings;
     QtClock m_clock;
-    QPrinter m_printer;
+    // At the printer's own resolution: pages are laid out in device pixels of the real device.
+    QPrinter m_printer{QPrinter::HighResolution};
     QtPrompts m_prompts;
     // MSComm1: the serial line and the exchanges over it.
     QtSerialPort m_port;

@@ -3,6 +3,7 @@
 #include "chart/NumberFormat.h"
 #include "data/CommentPrompt.h"
 #include "platform/ChartView.h"
+#include "platform/PrintFile.h"
 #include "platform/Printer.h"
 #include "platform/Procedure.h"
 #include "state/ProgramState.h"
@@ -35,6 +36,7 @@ bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState
                 const LogData& data) {
     return runProcedure(prompts, {}, [&](Steps& s) {
         s([&] { editLogComment(prompts, shell); });
+        if (!choosePrintFile(prompts, printer, QStringLiteral("chart"))) return;
         QString fontName = kFallbackFont;
         s([&] { fontName = chartPrintFont(printer.fontNames()); });
         s([&] { printer.setFontName(fontName); });
@@ -46,6 +48,7 @@ bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState
                                   printer.twipsPerPixelX(), printer.twipsPerPixelY());
         });
         s([&] { printer.setCurrentY(kHeaderTopTwips); });
+        s([&] { printer.startDoc(); });
         s([&] {
             if (shell.BrandingLines.isEmpty())
                 throw Failure(Failure::kInvalidArgument, QStringLiteral("frmChart1"),

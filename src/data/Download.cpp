@@ -1,7 +1,5 @@
 #include "data/Download.h"
 
-#include <QRegularExpression>
-
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
 #include "platform/Procedure.h"
@@ -13,13 +11,8 @@ Download::Download(ProgramState& state, Prompts& prompts, ModuleLink& link, Wind
           return QDateTime::currentDateTime();
       }) {}
 
-QString Download::dateStamp(const QDateTime& when, const QLocale& locale) {
-    // The long time of the date stamp names no time zone.
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(zone);
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(when.time(), timeFormat.trimmed());
+QString Download::dateStamp(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 bool Download::run() {

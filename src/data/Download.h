@@ -35,8 +35,9 @@ public:
     // True when data was downloaded and decoded.
     bool run();
 
-    // The locale's short date, a blank and the locale's long time (without a time zone).
-    static QString dateStamp(const QDateTime& when, const QLocale& locale = QLocale());
+    // The date and time of a download as the program shows and prints it, the same in every
+    // locale: "2026-12-12 15:04:05".
+    static QString dateStamp(const QDateTime& when);
 
 private:
     ProgramState& m_state;

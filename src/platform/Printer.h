@@ -38,6 +38,18 @@ public:
     virtual double twipsPerPixelX() const = 0;
     virtual double twipsPerPixelY() const = 0;
 
+    // True when the page can only go to a PDF file (no printer is installed, or Print Setup chose
+    // a file): the file is then named for each document before its page starts.
+    virtual bool printsToFile() const = 0;
+    // A fresh file name for a document called `document` ("chart", "statistics"...): in the
+    // folder of the last file, else the user's documents or home folder, stamped with the time.
+    virtual QString suggestedFile(const QString& document) const = 0;
+    virtual void setOutputFile(const QString& path) = 0;
+
+    // Starts the page. When it cannot start and the user goes on, the rest of the document is
+    // dropped quietly instead of failing again at every line.
+    virtual void startDoc() = 0;
+
     virtual double currentY() const = 0;
     virtual void setCurrentY(double twips) = 0;
     // Prints one line at the current vertical position and moves it down one line; no items

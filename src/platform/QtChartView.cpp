@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPicture>
 #include <QVBoxLayout>
@@ -53,6 +54,8 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     layout->addWidget(m_plot);
     // The time window is the program's to set: no dragging or wheel zoom of the axes.
     m_plot->setInteractions({});
+    // Axis numbers follow the program's one rule, a period as in the log files, in every locale.
+    m_plot->setLocale(QLocale::c());
     m_plot->setCursor(Qt::CrossCursor);
     m_plot->setMinimumSize(320, 200);
     m_plot->axisRect()->setupFullAxesBox(false);

@@ -1,12 +1,18 @@
 #include "platform/QtPrinter.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <array>
 
 #include "platform/Failure.h"
+#include "platform/PrintFile.h"
 
 namespace zr60b {
 
@@ -19,8 +25,30 @@ Failure printerError(const QString& text) {
 }
 }  // namespace
 
-QtPrinter::QtPrinter(QPrinter& printer) : m_printer(printer) {
-    m_font.setStyleHint(QFont::TypeWriter);
+QtPrinter::QtPrinter(QPrinter& printer) : m_printer(printer) {}
+
+QFont QtPrinter::fontFor(const QString& family) {
+    struct Face {
+        const char* name;
+        QStringList standIns;
+        QFont::StyleHint hint;
+    };
+    static const std::array<Face, 3> kFaces{{
+        {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}, QFont::SansSerif},
+        {"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")},
+         QFont::TypeWriter},
+        {"Monospac821 BT",
+         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+         QFont::TypeWriter},
+    }};
+    QFont font;
+    font.setFamily(family);
+    for (const Face& face : kFaces) {
+        if (family.compare(QLatin1String(face.name), Qt::CaseInsensitive) != 0) continue;
+        font.setFamilies(QStringList{family} + face.standIns);
+        font.setStyleHint(face.hint);
+    }
+    return font;
 }
 
 QtPrinter::~QtPrinter() {
@@ -36,7 +64,9 @@ QStringList QtPrinter::fontNames() const {
 }
 
 void QtPrinter::setFontName(const QString& name) {
-    m_font.setFamily(name);
+    const double points = m_font.pointSizeF();
+    m_font = fontFor(name);
+    if (points > 0) m_font.setPointSizeF(points);
     if (m_painter) m_painter->setFont(m_font);
 }
 
@@ -70,20 +100,51 @@ double QtPrinter::twipsPerPixelY() const {
     return kTwipsPerInch / m_printer.logicalDpiY();
 }
 
+bool QtPrinter::printsToFile() const {
+    return m_printer.outputFormat() == QPrinter::PdfFormat || !m_printer.isValid();
+}
+
+QString QtPrinter::suggestedFile(const QString& document) const {
+    QString folder = QFileInfo(m_printer.outputFileName()).absolutePath();
+    if (m_printer.outputFileName().isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    return printFileName(folder, document, QDateTime::currentDateTime());
+}
+
+void QtPrinter::setOutputFile(const QString& path) {
+    m_printer.setOutputFileName(path);
+}
+
+void QtPrinter::startDoc() {
+    m_dropped = false;
+    try {
+        painter();
+    } catch (const Failure&) {
+        m_dropped = true;
+        throw;
+    }
+}
+
 QPainter& QtPrinter::painter() {
     if (m_painter && m_painter->isActive()) return *m_painter;
-    if (m_printer.outputFormat() == QPrinter::NativeFormat && !m_printer.isValid())
-        throw printerError(
-            QStringLiteral("No printer is available. Choose a printer, or printing to a PDF file, "
-                           "with Print Setup."));
-    if (m_printer.outputFormat() == QPrinter::PdfFormat && m_printer.outputFileName().isEmpty())
+    if (m_dropped) {
+        if (!m_scrapPainter) m_scrapPainter = std::make_unique<QPainter>(&m_scrap);
+        return *m_scrapPainter;
+    }
+    // The print commands name a PDF file first; only a caller that did not gets here.
+    if (printsToFile() && m_printer.outputFileName().isEmpty())
         throw printerError(
             QStringLiteral("No printer is available. Choose a printer, or printing to a PDF file, "
                            "with Print Setup."));
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_printer)) {
         m_painter.reset();
-        throw printerError(QStringLiteral("The printer could not start the page."));
+        throw printerError(m_printer.outputFormat() == QPrinter::PdfFormat
+                               ? QStringLiteral("The PDF file %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(m_printer.outputFileName()))
+                               : QStringLiteral("The printer could not start the page."));
     }
     m_painter->setFont(m_font);
     return *m_painter;
@@ -109,6 +170,8 @@ QPainter* QtPrinter::deviceContext() {
 void QtPrinter::endDoc() {
     if (m_painter && m_painter->isActive()) m_painter->end();
     m_painter.reset();
+    m_scrapPainter.reset();
+    m_dropped = false;
     m_currentY = 0;
 }
 

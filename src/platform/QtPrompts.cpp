@@ -1,11 +1,13 @@
 #include "platform/QtPrompts.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QDir>
 
 namespace zr60b {
@@ -139,6 +141,10 @@ bool QtPrompts::printerSetup(const QString& title) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // The set-up prints nothing: its confirm button says what it does instead of "Print".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("&Use Printer"));
     if (dialog.exec() == QDialog::Accepted) return true;
     m_printer.setOutputFileName(previousFile);
     return false;

@@ -6,6 +6,7 @@
 #include "data/CommentPrompt.h"
 #include "data/RpmBands.h"
 #include "platform/ChartView.h"
+#include "platform/PrintFile.h"
 #include "platform/Printer.h"
 #include "platform/Procedure.h"
 #include "state/ProgramState.h"
@@ -68,6 +69,9 @@ public:
             pair(rpmBandLabels()[std::size_t(k)],
                  formatNumber(data.StatRPMBandHours[std::size_t(k)], kBandHoursFormat));
     }
+    void startDoc() {
+        m_s([&] { m_printer.startDoc(); });
+    }
     void endDoc() {
         m_s([&] { m_printer.endDoc(); });
     }
@@ -80,7 +84,8 @@ private:
 
 QRect histogramPrintRect(double pageWidthTwips, double pageHeightTwips, double twipsPerPixelX,
                          double twipsPerPixelY) {
-    return QRect(kChartLeftPixels, nearestPixel(kChartTopTwips / twipsPerPixelY),
+    return QRect(nearestPixel(kChartLeftTwips / twipsPerPixelX),
+                 nearestPixel(kChartTopTwips / twipsPerPixelY),
                  nearestPixel((pageWidthTwips - kChartWidthMarginTwips) / twipsPerPixelX),
                  nearestPixel((pageHeightTwips - kChartHeightMarginTwips) / twipsPerPixelY));
 }
@@ -100,8 +105,10 @@ bool printStatisticsReport(Prompts& prompts, Printer& printer, ShellState& shell
     return runProcedure(prompts, {}, [&](Steps& s) {
         ReportWriter w(s, printer);
         w.comment(prompts, shell);
+        if (!choosePrintFile(prompts, printer, QStringLiteral("statistics"))) return;
         w.font();
         s([&] { printer.setCurrentY(kStatisticsTopTwips); });
+        w.startDoc();
         w.heading(shell);
         w.empty();
         w.downloadedCommentFirmware(shell, data);
@@ -125,6 +132,7 @@ bool printHistogramReport(Prompts& prompts, Printer& printer, ChartView& chart, 
     return runProcedure(prompts, {}, [&](Steps& s) {
         ReportWriter w(s, printer);
         w.comment(prompts, shell);
+        if (!choosePrintFile(prompts, printer, QStringLiteral("histogram"))) return;
         w.font();
         s([&] { printer.setPageSetting(PageSetting::kPortrait); });
         QRect rect;
@@ -133,6 +141,7 @@ bool printHistogramReport(Prompts& prompts, Printer& printer, ChartView& chart, 
                                       printer.twipsPerPixelX(), printer.twipsPerPixelY());
         });
         s([&] { printer.setCurrentY(kHistogramTopTwips); });
+        w.startDoc();
         w.heading(shell);
         w.downloadedCommentFirmware(shell, data);
         w.empty();

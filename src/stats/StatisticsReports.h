@@ -24,9 +24,10 @@ constexpr double kTitlePoints = 14;
 constexpr double kStatisticsTopTwips = 2000;
 constexpr double kHistogramTopTwips = 500;
 constexpr double kBandTableTwips = 10000;
-// The chart's rectangle: 300 pixels in, from 4000 twips down, 9000 twips shorter and 1000 twips
-// narrower than the page.
-constexpr int kChartLeftPixels = 300;
+// The chart's rectangle: 750 twips in (300 pixels of a 600-dpi printer, kept at every
+// resolution so that the chart stays on the page), from 4000 twips down, 9000 twips shorter and
+// 1000 twips narrower than the page.
+constexpr double kChartLeftTwips = 750;
 constexpr double kChartTopTwips = 4000;
 constexpr double kChartHeightMarginTwips = 9000;
 constexpr double kChartWidthMarginTwips = 1000;
@@ -34,7 +35,8 @@ constexpr int kChartFormatCode = 2;
 constexpr int kChartScalingCode = 3;
 }  // namespace StatisticsReport
 
-// The histogram's rectangle in device pixels, each value rounded to the nearest whole pixel.
+// The histogram's rectangle in device pixels of the printer's real resolution, each value
+// rounded to the nearest whole pixel.
 QRect histogramPrintRect(double pageWidthTwips, double pageHeightTwips, double twipsPerPixelX,
                          double twipsPerPixelY);
 

@@ -8,6 +8,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -21,6 +23,8 @@ namespace zr60b {
 namespace {
 constexpr int kColumnPixels = 92;
 constexpr int kGridWidth = StatisticsWindowLogic::kGridCols * kColumnPixels;
+// A code line: a 32-character description, "   Trips: " and a count with its sign.
+constexpr int kCodeLineChars = 32 + 10 + 6;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -66,8 +70,9 @@ void showGrid(QTableWidget* table, const StatisticsGrid& grid) {
         for (int row = 0; row < StatisticsGrid::kRows; ++row) {
             auto* item = new QTableWidgetItem(grid.text(row, col));
             const bool fixed = row == 0 || col == 0;
-            item->setTextAlignment(fixed ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
-                                         : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            // A band's heading stands right above its hours, both flush right.
+            item->setTextAlignment(col == 0 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
             if (fixed) {
                 item->setBackground(fixedBackground);
                 QFont f = item->font();
@@ -120,12 +125,11 @@ void StatisticsWindow::build() {
     m_engStarts = valueLabel(frame, "lblEngStartsData");
     m_firmwareId = valueLabel(frame, "lblFirmwareIDData");
     m_firmwareId->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const std::array<std::pair<QLabel*, QLabel*>, 5> rows{{
+    const std::array<std::pair<QLabel*, QLabel*>, 4> rows{{
         {label(frame, "lblTotalHrs", QStringLiteral("Total Hours")), m_totalHrs},
         {label(frame, "lblLimitSecs", QStringLiteral("Seconds at RPM Limit")), m_limitSecs},
         {label(frame, "lblMaxRPM", QStringLiteral("Maximum Engine RPM")), m_maxRpm},
         {label(frame, "lblEngStarts", QStringLiteral("Engine Starts")), m_engStarts},
-        {label(frame, "lblID", QStringLiteral("ID")), m_firmwareId},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         values->addWidget(rows[i].first, int(i), 0);
@@ -143,7 +147,23 @@ void StatisticsWindow::build() {
     m_histDiagCodes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The list is laid out in columns of characters: the Trips column lines up in a fixed font.
     m_histDiagCodes->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Wide enough for a whole line, description and trip count, whatever else the frame holds.
+    const QFontMetrics codeMetrics(m_histDiagCodes->font());
+    m_histDiagCodes->setMinimumWidth(
+        codeMetrics.horizontalAdvance(QString(kCodeLineChars, QLatin1Char('0'))) +
+        m_histDiagCodes->verticalScrollBar()->sizeHint().width() +
+        2 * m_histDiagCodes->frameWidth() + 2 * int(m_histDiagCodes->document()->documentMargin()));
     codes->addWidget(m_histDiagCodes);
+
+    // The firmware identification has a row of its own across the frame: a long one neither
+    // widens the value column nor squeezes the code list.
+    auto* idRow = new QHBoxLayout;
+    idRow->addWidget(label(frame, "lblID", QStringLiteral("ID")));
+    m_firmwareId->setMinimumWidth(0);
+    m_firmwareId->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_firmwareId->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    idRow->addWidget(m_firmwareId, 1);
+    inside->addLayout(idRow);
 
     auto* cmdPrint = new QPushButton(QStringLiteral("Print Statistics"), frame);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -189,6 +209,7 @@ void StatisticsWindow::refresh() {
     m_maxRpm->setText(l.lblMaxRPMData);
     m_engStarts->setText(l.lblEngStartsData);
     m_firmwareId->setText(l.lblFirmwareIDData);
+    m_firmwareId->setToolTip(l.lblFirmwareIDData);
     m_histDiagCodes->setPlainText(l.txtHistDiagCodes);
 }
 

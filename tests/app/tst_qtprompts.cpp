@@ -2,6 +2,7 @@
 // answer; the input box gives the typed text or nothing on Cancel.
 #include <QtTest>
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -29,6 +30,7 @@ private slots:
     void inputBox_data();
     void inputBox();
     void saveFileNeverAsksAboutOverwriting();
+    void printerSetupConfirmsTheChoice();
 };
 
 void TestQtPrompts::messageBox_data() {
@@ -139,6 +141,25 @@ void TestQtPrompts::saveFileNeverAsksAboutOverwriting() {
     QCOMPARE(chosen, std::optional<QString>(existing));
     QVERIFY(!asksAboutOverwriting);
     QCOMPARE(shown, QStringLiteral("Save File|log|Orvane ZR60B log files (*.log)"));
+}
+
+void TestQtPrompts::printerSetupConfirmsTheChoice() {
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    QString title;
+    QString confirm;
+    whenModal([&](QWidget* w) {
+        auto* buttons = w->findChild<QDialogButtonBox*>();
+        if (!buttons || !buttons->button(QDialogButtonBox::Ok)) return w->close();
+        title = w->windowTitle();
+        confirm = buttons->button(QDialogButtonBox::Ok)->text();
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        return true;
+    });
+    QVERIFY(!prompts.printerSetup(QStringLiteral("Print Setup")));
+    QCOMPARE(title, QStringLiteral("Print Setup"));
+    // The set-up prints nothing, so its button does not say "Print".
+    QCOMPARE(confirm, QStringLiteral("&Use Printer"));
 }
 
 QTEST_MAIN(TestQtPrompts)

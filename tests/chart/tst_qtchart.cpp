@@ -183,7 +183,9 @@ void TestQtChart::printsToPdf() {
     const QString folder = artifactFolder().isEmpty() ? dir.path() : artifactFolder();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder + QStringLiteral("/chart-page.pdf"));
+    const QString path = folder + QStringLiteral("/chart-page.pdf");
+    QFile::remove(path);
+    printer.setOutputFileName(path);
     ScriptedPrompts prompts;
     ChartWindow window(shell, data, prompts, printer, kResources);
     window.show();
@@ -193,6 +195,7 @@ void TestQtChart::printsToPdf() {
     prompts.expectInput(QStringLiteral("Enter or edit comment. Cancel will erase any comment."),
                         QStringLiteral("Optional Information Entry/Edit"), QString(),
                         QStringLiteral("Simulator ride, second gear pulls"));
+    prompts.expectSaveFile(path);
     QTest::mouseClick(window.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);

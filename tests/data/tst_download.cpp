@@ -159,17 +159,18 @@ void TestDownload::intervalAndAxis() {
 
 void TestDownload::dateStamp_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("stamp");
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                           << "12/12/26 3:04:05 PM";
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "12.12.26 15:04:05";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
 }
 
 void TestDownload::dateStamp() {
     QFETCH(QLocale, locale);
-    QFETCH(QString, stamp);
-    // The short date, a blank and the long time, which names no time zone.
-    QCOMPARE(Download::dateStamp(kNow, locale), stamp);
+    // One form in every locale, as every number the program shows.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString stamp = Download::dateStamp(kNow);
+    QLocale::setDefault(before);
+    QCOMPARE(stamp, QStringLiteral("2026-12-12 15:04:05"));
 }
 
 QTEST_GUILESS_MAIN(TestDownload)

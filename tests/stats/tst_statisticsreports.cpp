@@ -3,6 +3,7 @@
 
 #include "StatsFixture.h"
 #include "platform/Failure.h"
+#include "platform/PrintFile.h"
 #include "stats/StatisticsReports.h"
 
 using namespace zr60b;
@@ -85,8 +86,15 @@ private slots:
     void rectangle();
     void drawnRectangle_data();
     void drawnRectangle();
+    void histogramUnderTheText_data();
+    void histogramUnderTheText();
     void printerFaultKeepsTheComment_data();
     void printerFaultKeepsTheComment();
+    void pdfFileChosenForEachReport_data();
+    void pdfFileChosenForEachReport();
+    void existingPdfReplacedOnlyWhenConfirmed();
+    void pdfFileNames_data();
+    void pdfFileNames();
 };
 
 void TestStatisticsReports::pages_data() {
@@ -170,7 +178,7 @@ void TestStatisticsReports::histogramPageLayout() {
     QCOMPARE(drawing.format, 2);
     QCOMPARE(drawing.scaling, 3);
     // Below the title line (4580 twips), not from 4000 twips where it would cover the text.
-    QCOMPARE(drawing.rect, QRect(300, 1908, 5883, 809));
+    QCOMPARE(drawing.rect, QRect(312, 1908, 5883, 809));
     QCOMPARE(drawing.deviceContext, rig.printer.lastDeviceContext);
 }
 
@@ -179,12 +187,13 @@ void TestStatisticsReports::rectangle_data() {
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QRect>("rect");
+    // The left edge is 750 twips in at every resolution.
     QTest::newRow("letter portrait, 600 dpi")
-        << 12240.0 << 15840.0 << 2.4 << QRect(300, 1667, 4683, 2850);
+        << 12240.0 << 15840.0 << 2.4 << QRect(312, 1667, 4683, 2850);
     QTest::newRow("letter portrait, screen")
-        << 12240.0 << 15840.0 << 15.0 << QRect(300, 267, 749, 456);
+        << 12240.0 << 15840.0 << 15.0 << QRect(50, 267, 749, 456);
     QTest::newRow("A4 portrait, 300 dpi")
-        << 11906.0 << 16838.0 << 4.8 << QRect(300, 833, 2272, 1633);
+        << 11906.0 << 16838.0 << 4.8 << QRect(156, 833, 2272, 1633);
 }
 
 void TestStatisticsReports::rectangle() {
@@ -202,13 +211,13 @@ void TestStatisticsReports::drawnRectangle_data() {
     QTest::addColumn<double>("textBottom");
     QTest::addColumn<QRect>("rect");
     QTest::newRow("letter at 600 dpi: starts below the text")
-        << 12240.0 << 15840.0 << 2.4 << 4868.0 << QRect(300, 2028, 4683, 2139);
+        << 12240.0 << 15840.0 << 2.4 << 4868.0 << QRect(312, 2028, 4683, 2139);
     QTest::newRow("text above the rectangle: top kept")
-        << 12240.0 << 15840.0 << 2.4 << 3000.0 << QRect(300, 1667, 4683, 2500);
+        << 12240.0 << 15840.0 << 2.4 << 3000.0 << QRect(312, 1667, 4683, 2500);
     QTest::newRow("short page: bottom kept")
-        << 12240.0 << 11000.0 << 2.4 << 4868.0 << QRect(300, 2028, 4683, 472);
-    QTest::newRow("300 dpi: kept inside the page's width")
-        << 12240.0 << 15840.0 << 4.8 << 4868.0 << QRect(300, 1014, 2250, 1069);
+        << 12240.0 << 11000.0 << 2.4 << 4868.0 << QRect(312, 2028, 4683, 472);
+    QTest::newRow("300 dpi: the whole width, inside the page")
+        << 12240.0 << 15840.0 << 4.8 << 4868.0 << QRect(156, 1014, 2342, 1069);
 }
 
 void TestStatisticsReports::drawnRectangle() {
@@ -241,6 +250,127 @@ void TestStatisticsReports::printerFaultKeepsTheComment() {
     QCOMPARE(rig.shell.LogComment, QStringLiteral("track day"));
     QCOMPARE(printer.documentsEnded, 0);
     QCOMPARE(int(printer.lines.size()), 2);
+}
+
+void TestStatisticsReports::histogramUnderTheText_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("twipsPerPixel");
+    for (const auto& [paper, width, height] :
+         {std::tuple{"A4", 11906.0, 16838.0}, std::tuple{"letter", 12240.0, 15840.0}})
+        for (int dpi : {300, 600})
+            QTest::addRow("%s portrait, %d dpi", paper, dpi) << width << height << 1440.0 / dpi;
+}
+
+void TestStatisticsReports::histogramUnderTheText() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, twipsPerPixel);
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    rig.printer.pageWidth = width;
+    rig.printer.pageHeight = height;
+    rig.printer.twipsPerPixel = twipsPerPixel;
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral("Dyno run 3"));
+    rig.histogram.print();
+    QCOMPARE(rig.chart.drawings.size(), std::size_t(1));
+    const QRect pixels = rig.chart.drawings.front().rect;
+    const QRectF twips(pixels.left() * twipsPerPixel, pixels.top() * twipsPerPixel,
+                       pixels.width() * twipsPerPixel, pixels.height() * twipsPerPixel);
+    // Under the last line above it and above the band table, which starts at 10000 twips.
+    const auto& lines = rig.printer.lines;
+    const auto table = std::find_if(lines.begin(), lines.end(),
+                                    [](const auto& line) { return line.y >= 10000.0; });
+    QVERIFY(table != lines.begin() && table != lines.end());
+    const auto& title = *(table - 1);
+    QVERIFY(twips.top() >= title.y + 14 * 20 * 1.2 - twipsPerPixel);
+    QVERIFY(twips.bottom() <= 10000.0 + twipsPerPixel);
+    QVERIFY(twips.height() > 4000.0);
+    // Nearly the page's whole width, starting about half an inch in, and inside the page.
+    QVERIFY(qAbs(twips.left() - 750.0) <= twipsPerPixel);
+    QVERIFY(twips.right() <= width);
+    QVERIFY(twips.width() >= width - 1000.0 - twipsPerPixel);
+}
+
+void TestStatisticsReports::pdfFileChosenForEachReport_data() {
+    QTest::addColumn<bool>("histogram");
+    QTest::addColumn<std::optional<QString>>("file");
+    for (bool histogram : {false, true}) {
+        const char* report = histogram ? "histogram" : "statistics";
+        QTest::addRow("%s: file chosen", report)
+            << histogram << std::optional<QString>(QStringLiteral("/tmp/zr60b-no-such/r.pdf"));
+        QTest::addRow("%s: dialog cancelled", report) << histogram << std::optional<QString>();
+    }
+}
+
+void TestStatisticsReports::pdfFileChosenForEachReport() {
+    QFETCH(bool, histogram);
+    QFETCH(std::optional<QString>, file);
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    rig.printer.toFile = true;
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral("track day"));
+    rig.prompts.expectSaveFile(file);
+    histogram ? rig.histogram.print() : rig.window.print();
+    QVERIFY(rig.prompts.remaining().isEmpty());
+    // No error: without a printer the page goes to the file named, or nowhere when cancelled.
+    const FileDialogRequest& request = rig.prompts.lastFileRequest();
+    QCOMPARE(request.title, QStringLiteral("Print to PDF File"));
+    QCOMPARE(request.filter, QStringLiteral("PDF Files (*.pdf)"));
+    QCOMPARE(request.initialName, histogram ? QStringLiteral("/documents/ZR60B histogram.pdf")
+                                            : QStringLiteral("/documents/ZR60B statistics.pdf"));
+    QCOMPARE(rig.printer.outputFile, file.value_or(QString()));
+    QCOMPARE(rig.printer.documentsStarted, file ? 1 : 0);
+    QCOMPARE(rig.printer.documentsEnded, file ? 1 : 0);
+    QCOMPARE(rig.printer.lines.empty(), !file);
+    QCOMPARE(rig.shell.LogComment, QStringLiteral("track day"));
+}
+
+void TestStatisticsReports::existingPdfReplacedOnlyWhenConfirmed() {
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("ZR60B statistics.pdf"));
+    QFile file(earlier);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString replace =
+        QStringLiteral("ZR60B statistics.pdf already exists.\nDo you want to replace it?");
+    StatsRig rig;
+    rig.printer.toFile = true;
+    rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral(""));
+    rig.prompts.expectSaveFile(earlier);
+    rig.prompts.expectMessage(replace, Style::kYesNo + Style::kExclamation,
+                              QStringLiteral("Print to PDF File"), Answer::No);
+    rig.prompts.expectSaveFile(earlier);  // offered again, the same name
+    rig.prompts.expectMessage(replace, Style::kYesNo + Style::kExclamation,
+                              QStringLiteral("Print to PDF File"), Answer::Yes);
+    rig.window.print();
+    QVERIFY(rig.prompts.remaining().isEmpty());
+    QCOMPARE(rig.prompts.lastFileRequest().initialName, earlier);
+    QCOMPARE(rig.printer.outputFile, earlier);
+    QCOMPARE(rig.printer.documentsEnded, 1);
+}
+
+void TestStatisticsReports::pdfFileNames_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fresh") << QStringList{} << "ZR60B chart 2026-12-12 14-03.pdf";
+    QTest::newRow("an earlier print in the same minute")
+        << QStringList{"ZR60B chart 2026-12-12 14-03.pdf"} << "ZR60B chart 2026-12-12 14-03 (2).pdf";
+    QTest::newRow("two earlier prints")
+        << QStringList{"ZR60B chart 2026-12-12 14-03.pdf", "ZR60B chart 2026-12-12 14-03 (2).pdf"}
+        << "ZR60B chart 2026-12-12 14-03 (3).pdf";
+}
+
+void TestStatisticsReports::pdfFileNames() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    for (const QString& earlier : existing) {
+        QFile file(dir.filePath(earlier));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QDateTime when(QDate(2026, 12, 12), QTime(14, 3, 59));
+    QCOMPARE(printFileName(dir.path(), QStringLiteral("chart"), when), dir.filePath(name));
 }
 
 QTEST_GUILESS_MAIN(TestStatisticsReports)

@@ -28,6 +28,12 @@ public:
     double pageHeightTwips() const override { return pageHeight; }
     double twipsPerPixelX() const override { return twipsPerPixel; }
     double twipsPerPixelY() const override { return twipsPerPixel; }
+    bool printsToFile() const override { return toFile; }
+    QString suggestedFile(const QString& document) const override {
+        return QStringLiteral("/documents/ZR60B %1.pdf").arg(document);
+    }
+    void setOutputFile(const QString& path) override { outputFile = path; }
+    void startDoc() override { ++documentsStarted; }
     double currentY() const override { return y; }
     void setCurrentY(double twips) override { y = twips; }
     void printLine(const std::vector<PrintItem>& items) override;
@@ -47,7 +53,11 @@ public:
     int pageSetting = 0;
     double y = 0;
     std::vector<Line> lines;
+    int documentsStarted = 0;
     int documentsEnded = 0;
+    // A printer that can only print to a PDF file, and the file it was given.
+    bool toFile = false;
+    QString outputFile;
     // The painter last handed out, kept for comparison after the document has ended.
     const QPainter* lastDeviceContext = nullptr;
 
