@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QFontDatabase>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +40,12 @@ private slots:
     void histogramWindow();
     void reportsToPdf_data();
     void reportsToPdf();
+    void pageThatCannotStartAsksOnce_data();
+    void pageThatCannotStartAsksOnce();
+    void reportFaces_data();
+    void reportFaces();
+    void longFirmwareIdKeepsTripCounts();
+    void numbersUnderGermanLocale();
 };
 
 void TestStatisticsViews::statisticsWindow() {
@@ -136,24 +144,34 @@ void TestStatisticsViews::histogramWindow() {
 
 void TestStatisticsViews::reportsToPdf_data() {
     QTest::addColumn<bool>("histogram");
-    QTest::newRow("statistics report") << false;
-    QTest::newRow("histogram report") << true;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("dpi");  // 0: the printer's own
+    QTest::newRow("statistics report")
+        << false << "statistics-report.pdf" << int(QPageSize::Letter) << 0;
+    QTest::newRow("histogram report") << true << "histogram-report.pdf" << int(QPageSize::Letter) << 0;
+    QTest::newRow("histogram report, A4 at 300 dpi")
+        << true << "histogram-report-a4-300.pdf" << int(QPageSize::A4) << 300;
 }
 
 void TestStatisticsViews::reportsToPdf() {
     QFETCH(bool, histogram);
+    QFETCH(QString, file);
+    QFETCH(int, paper);
+    QFETCH(int, dpi);
     StatsRig rig;
     loadSimulatorRide(rig.shell, rig.data);
     QTemporaryDir dir;
     const QString folder = artifactFolder().isEmpty() ? dir.path() : artifactFolder();
-    const QString path = folder + (histogram ? QStringLiteral("/histogram-report.pdf")
-                                             : QStringLiteral("/statistics-report.pdf"));
+    const QString path = folder + QLatin1Char('/') + file;
     QFile::remove(path);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+    if (dpi) printer.setResolution(dpi);
     rig.prompts.expectInput(kPrompt, kTitle, QString(), QStringLiteral("Track day, new plugs"));
+    rig.prompts.expectSaveFile(path);
     if (histogram) {
         HistogramWindow window(rig.shell, rig.data, rig.prompts, printer);
         window.resize(900, 600);
@@ -167,6 +185,109 @@ void TestStatisticsViews::reportsToPdf() {
     QVERIFY(rig.prompts.remaining().isEmpty());
     QCOMPARE(rig.shell.LogComment, QStringLiteral("Track day, new plugs"));
     QVERIFY(QFileInfo(path).size() > (histogram ? 10000 : 2000));
+}
+
+void TestStatisticsViews::pageThatCannotStartAsksOnce_data() {
+    QTest::addColumn<bool>("histogram");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("statistics report, Ignore") << false << Answer::Ignore;
+    QTest::newRow("histogram report, Ignore") << true << Answer::Ignore;
+    QTest::newRow("statistics report, Abort") << false << Answer::Abort;
+}
+
+void TestStatisticsViews::pageThatCannotStartAsksOnce() {
+    QFETCH(bool, histogram);
+    QFETCH(Answer, answer);
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    const QString path = QStringLiteral("/nonexistent-zr60b-folder/report.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QtPrinter page(printer);
+    QtChartView chart;
+    rig.prompts.expectInput(kPrompt, kTitle, QString(), QStringLiteral("kept"));
+    rig.prompts.expectSaveFile(path);
+    // One prompt for the whole page, not one for each of its lines.
+    rig.prompts.expectError(QStringLiteral("The PDF file %1 could not be written.").arg(path),
+                            answer);
+    const bool finished =
+        histogram ? printHistogramReport(rig.prompts, page, chart, rig.shell, rig.data)
+                  : printStatisticsReport(rig.prompts, page, rig.shell, rig.data);
+    QCOMPARE(finished, answer == Answer::Ignore);
+    QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
+    QCOMPARE(rig.prompts.shown().size(), std::size_t(3));
+    QCOMPARE(rig.shell.LogComment, QStringLiteral("kept"));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestStatisticsViews::reportFaces_data() {
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("fixedPitch");
+    QTest::newRow("reports' Arial: a sans face") << "Arial" << false;
+    QTest::newRow("chart's Courier New: a typewriter face") << "Courier New" << true;
+    QTest::newRow("chart's Monospac821 BT: a typewriter face") << "Monospac821 BT" << true;
+}
+
+void TestStatisticsViews::reportFaces() {
+    QFETCH(QString, requested);
+    QFETCH(bool, fixedPitch);
+    const QFontInfo face(QtPrinter::fontFor(requested));
+    QCOMPARE(face.fixedPitch(), fixedPitch);
+    // Arial's metric twin where Arial itself is not installed, so print columns keep their widths.
+    if (requested == QStringLiteral("Arial") && !QFontDatabase::hasFamily(requested))
+        QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestStatisticsViews::longFirmwareIdKeepsTripCounts() {
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    rig.data.FirmwareID = QStringLiteral("ZR60B V2.14 build 2026-11-30 dealer calibration 0x5A3C-7");
+    rig.data.HistDiagCodes[2] = 3;
+    QPrinter printer;
+    StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* codes = window.findChild<QPlainTextEdit*>("txtHistDiagCodes");
+    const QString first = codes->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY(first.endsWith(QStringLiteral("Trips:  47")));
+    // The whole line is in view, with no sideways scrolling to find the count.
+    QVERIFY(codes->horizontalScrollBar()->maximum() == 0);
+    QVERIFY(codes->viewport()->width() >= codes->fontMetrics().horizontalAdvance(first));
+    auto* id = window.findChild<QLabel*>("lblFirmwareIDData");
+    QCOMPARE(id->text(), rig.data.FirmwareID);
+    QVERIFY(id->width() >= id->fontMetrics().horizontalAdvance(rig.data.FirmwareID));
+    // Each band's heading stands flush with its hours.
+    auto* low = window.findChild<QTableWidget*>("msgHoursLow");
+    for (int col = 1; col < 8; ++col)
+        QCOMPARE(low->item(0, col)->textAlignment(), low->item(1, col)->textAlignment());
+    if (!artifactFolder().isEmpty())
+        window.grab().save(artifactFolder() + QStringLiteral("/statistics-long-id.png"));
+}
+
+void TestStatisticsViews::numbersUnderGermanLocale() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    StatsRig rig;
+    loadSimulatorRide(rig.shell, rig.data);
+    QPrinter printer;
+    StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
+    QCOMPARE(window.findChild<QLabel*>("lblTotalHrsData")->text(), QStringLiteral("129.51"));
+    QCOMPARE(window.findChild<QLabel*>("lblLimitSecsData")->text(), QStringLiteral("34.06"));
+    QCOMPARE(window.findChild<QTableWidget*>("msgHoursLow")->item(1, 1)->text(),
+             QStringLiteral("17.24"));
+    // The chart's axis numbers follow the same rule.
+    QtChartView chart;
+    chart.resize(600, 400);
+    chart.setAxisMinimum(QStringLiteral("Y"), 0);
+    chart.setAxisMaximum(QStringLiteral("Y"), 1.5);
+    chart.setAxisMinimum(QStringLiteral("X"), 0);
+    chart.setAxisMaximum(QStringLiteral("X"), 2.5);
+    chart.plot()->replot();
+    const QStringList labels =
+        chart.plot()->yAxis->tickVectorLabels() + chart.plot()->xAxis->tickVectorLabels();
+    QVERIFY(labels.contains(QStringLiteral("0.5")));
+    for (const QString& label : labels) QVERIFY2(!label.contains(QLatin1Char(',')), qPrintable(label));
 }
 
 QTEST_MAIN(TestStatisticsViews)
