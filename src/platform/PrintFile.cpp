@@ -14,8 +14,8 @@ const QString kDialogTitle = QStringLiteral("Print to PDF File");
 
 QString printFileName(const QString& folder, const QString& document, const QDateTime& when) {
     // Hyphens in the time: a colon is not allowed in every file system's names.
-    const QString base = QStringLiteral("ZR60B %1 %2").arg(
-        document, when.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    const QString base = QStringLiteral("ZR60B %1 %2")
+                             .arg(document, when.toString(QStringLiteral("yyyy-MM-dd HH-mm")));
     const QDir dir(folder);
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)

@@ -35,7 +35,8 @@ QFont QtPrinter::fontFor(const QString& family) {
     };
     static const std::array<Face, 3> kFaces{{
         {"Arial", {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}, QFont::SansSerif},
-        {"Courier New", {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")},
+        {"Courier New",
+         {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")},
          QFont::TypeWriter},
         {"Monospac821 BT",
          {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},

@@ -8,11 +8,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/QtPrinter.h"
@@ -86,7 +86,7 @@ void showGrid(QTableWidget* table, const StatisticsGrid& grid) {
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(ShellState& shell, const LogData& data, Prompts& prompts,
-                             QPrinter& printer, QWidget* parent)
+                                   QPrinter& printer, QWidget* parent)
     : QDialog(parent),
       m_shell(shell),
       m_data(data),

@@ -355,7 +355,8 @@ void TestStatisticsReports::pdfFileNames_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("fresh") << QStringList{} << "ZR60B chart 2026-12-12 14-03.pdf";
     QTest::newRow("an earlier print in the same minute")
-        << QStringList{"ZR60B chart 2026-12-12 14-03.pdf"} << "ZR60B chart 2026-12-12 14-03 (2).pdf";
+        << QStringList{"ZR60B chart 2026-12-12 14-03.pdf"}
+        << "ZR60B chart 2026-12-12 14-03 (2).pdf";
     QTest::newRow("two earlier prints")
         << QStringList{"ZR60B chart 2026-12-12 14-03.pdf", "ZR60B chart 2026-12-12 14-03 (2).pdf"}
         << "ZR60B chart 2026-12-12 14-03 (3).pdf";

@@ -2,21 +2,22 @@
 // printed to PDF through the program's printer.
 #include <qcustomplot.h>
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "StatsFixture.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
-#include "stats/StatisticsWindow.h"
 #include "stats/HistogramWindow.h"
 #include "stats/StatisticsReports.h"
+#include "stats/StatisticsWindow.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -42,6 +43,7 @@ private slots:
     void reportsToPdf();
     void pageThatCannotStartAsksOnce_data();
     void pageThatCannotStartAsksOnce();
+    void pdfFileSuggested();
     void reportFaces_data();
     void reportFaces();
     void longFirmwareIdKeepsTripCounts();
@@ -149,7 +151,8 @@ void TestStatisticsViews::reportsToPdf_data() {
     QTest::addColumn<int>("dpi");  // 0: the printer's own
     QTest::newRow("statistics report")
         << false << "statistics-report.pdf" << int(QPageSize::Letter) << 0;
-    QTest::newRow("histogram report") << true << "histogram-report.pdf" << int(QPageSize::Letter) << 0;
+    QTest::newRow("histogram report")
+        << true << "histogram-report.pdf" << int(QPageSize::Letter) << 0;
     QTest::newRow("histogram report, A4 at 300 dpi")
         << true << "histogram-report-a4-300.pdf" << int(QPageSize::A4) << 300;
 }
@@ -210,14 +213,35 @@ void TestStatisticsViews::pageThatCannotStartAsksOnce() {
     // One prompt for the whole page, not one for each of its lines.
     rig.prompts.expectError(QStringLiteral("The PDF file %1 could not be written.").arg(path),
                             answer);
-    const bool finished =
-        histogram ? printHistogramReport(rig.prompts, page, chart, rig.shell, rig.data)
-                  : printStatisticsReport(rig.prompts, page, rig.shell, rig.data);
+    const bool finished = histogram
+                              ? printHistogramReport(rig.prompts, page, chart, rig.shell, rig.data)
+                              : printStatisticsReport(rig.prompts, page, rig.shell, rig.data);
     QCOMPARE(finished, answer == Answer::Ignore);
     QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
     QCOMPARE(rig.prompts.shown().size(), std::size_t(3));
     QCOMPARE(rig.shell.LogComment, QStringLiteral("kept"));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestStatisticsViews::pdfFileSuggested() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    QtPrinter page(printer);
+    QVERIFY(page.printsToFile());
+    // First in the user's documents (or home) folder, dated to the minute.
+    const QFileInfo first(page.suggestedFile(QStringLiteral("chart")));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY2(first.absolutePath() == QFileInfo(documents).absoluteFilePath() ||
+                 first.absolutePath() == QDir::homePath(),
+             qPrintable(first.absolutePath()));
+    QVERIFY(first.fileName().startsWith(QStringLiteral("ZR60B chart 20")));
+    QVERIFY(first.fileName().endsWith(QStringLiteral(".pdf")));
+    // Then in the folder of the last file printed.
+    QTemporaryDir dir;
+    page.setOutputFile(dir.filePath(QStringLiteral("earlier.pdf")));
+    QCOMPARE(QFileInfo(page.suggestedFile(QStringLiteral("statistics"))).absolutePath(),
+             QFileInfo(dir.path()).absoluteFilePath());
 }
 
 void TestStatisticsViews::reportFaces_data() {
@@ -241,7 +265,8 @@ void TestStatisticsViews::reportFaces() {
 void TestStatisticsViews::longFirmwareIdKeepsTripCounts() {
     StatsRig rig;
     loadSimulatorRide(rig.shell, rig.data);
-    rig.data.FirmwareID = QStringLiteral("ZR60B V2.14 build 2026-11-30 dealer calibration 0x5A3C-7");
+    rig.data.FirmwareID =
+        QStringLiteral("ZR60B V2.14 build 2026-11-30 dealer calibration 0x5A3C-7");
     rig.data.HistDiagCodes[2] = 3;
     QPrinter printer;
     StatisticsWindow window(rig.shell, rig.data, rig.prompts, printer);
@@ -287,7 +312,8 @@ void TestStatisticsViews::numbersUnderGermanLocale() {
     const QStringList labels =
         chart.plot()->yAxis->tickVectorLabels() + chart.plot()->xAxis->tickVectorLabels();
     QVERIFY(labels.contains(QStringLiteral("0.5")));
-    for (const QString& label : labels) QVERIFY2(!label.contains(QLatin1Char(',')), qPrintable(label));
+    for (const QString& label : labels)
+        QVERIFY2(!label.contains(QLatin1Char(',')), qPrintable(label));
 }
 
 QTEST_MAIN(TestStatisticsViews)
