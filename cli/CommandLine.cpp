@@ -16,6 +16,7 @@
 #include "data/RpmBands.h"
 #include "link/ModuleLink.h"
 #include "platform/Procedure.h"
+#include "platform/ProgramFiles.h"
 #include "platform/QtClock.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
@@ -143,7 +144,7 @@ int CommandLine::download(const QStringList& args) {
     ProgramState state;
     CliPrompts prompts(m_out, m_err);
     NoSplash splash;
-    SplashLoad(state.shell, prompts, splash).run(m_programFolder);
+    SplashLoad(state.shell, prompts, splash).run(ProgramFiles::brandingFolders(m_programFolder));
     if (state.shell.BrandingLines.isEmpty()) {
         m_err << "The branding file gives no brand line." << Qt::endl;
         return kFailure;

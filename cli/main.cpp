@@ -6,13 +6,15 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "platform/ProgramFiles.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    zr60b::CommandLine commandLine(out, err, QCoreApplication::applicationDirPath(),
-                                   isatty(fileno(stderr)) != 0);
+    zr60b::CommandLine commandLine(
+        out, err, zr60b::ProgramFiles::programFolder(QCoreApplication::applicationDirPath()),
+        isatty(fileno(stderr)) != 0);
     const int code = commandLine.run(QCoreApplication::arguments());
     out.flush();
     err.flush();

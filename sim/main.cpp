@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 
+#include "ProgramVersion.h"
 #include "sim/ModuleModel.h"
 
 using namespace zr60b::sim;
@@ -38,9 +39,13 @@ qint64 monotonicNs() {
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-void usage() {
+void usage(FILE* to) {
     std::fputs(
-        "usage: zr60b-sim [options]\n"
+        "Usage: zr60b-sim [options]\n"
+        "The simulated ZR60B module on a pseudo-terminal: prints the device path, then answers\n"
+        "until interrupted.\n"
+        "  --help                 this text\n"
+        "  --version              the program's version\n"
         "  --link PATH            also make a symbolic link PATH to the pseudo-terminal\n"
         "  --pace                 keep the timing of a 56000-baud line (about 179 us a byte)\n"
         "  --image FILE           load a 32768-byte memory image instead of the default ride\n"
@@ -56,7 +61,7 @@ void usage() {
         "  --disconnect-after N   fall silent for good after N block reads\n"
         "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
         "process)\n",
-        stderr);
+        to);
 }
 
 bool parseFault(const QString& arg, const QString& name, FaultKind kind, ModuleModel& model) {
@@ -111,9 +116,16 @@ int main(int argc, char** argv) {
                    parseFault(arg, QStringLiteral("--late-byte"), FaultKind::LateByte, model) ||
                    parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware,
                               model)) {
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            usage(stdout);
+            return 0;
+        } else if (arg == QLatin1String("--version")) {
+            std::printf("zr60b-sim %s\n", zr60b::kProgramVersion);
+            return 0;
         } else {
-            usage();
-            return arg == QLatin1String("--help") ? 0 : 2;
+            std::fprintf(stderr, "zr60b-sim: unknown option '%s'\n\n", argv[i]);
+            usage(stderr);
+            return 2;
         }
     }
 

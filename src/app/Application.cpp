@@ -1,10 +1,13 @@
 #include "app/Application.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "chart/ChartWindow.h"
+#include "platform/ProgramFiles.h"
 #include "stats/StatisticsWindow.h"
 
 namespace zr60b {
@@ -14,13 +17,22 @@ Application::Application()
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
       m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
+    // Every window carries the program's icon; the desktop entry's name ties the windows to the
+    // menu entry and its icon on Wayland.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/zr60b-log-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.ZR60BLog"));
     // onLineError: the line's own error events.
     m_port.onCommEvent = [this](int code) { m_link.onLineError(code); };
 }
 
 Application::~Application() = default;
 
-QString Application::programFolder() { return QCoreApplication::applicationDirPath(); }
+QString Application::programFolder() {
+    return ProgramFiles::programFolder(QCoreApplication::applicationDirPath());
+}
 
 void Application::start() {
     showSplash();
@@ -40,7 +52,8 @@ void Application::start() {
 }
 
 void Application::showSplash() {
-    SplashWindow splash(m_state.shell, m_prompts, m_services.programFolder);
+    SplashWindow splash(m_state.shell, m_prompts,
+                        ProgramFiles::brandingFolders(m_services.programFolder));
     splash.exec();
 }
 

@@ -29,6 +29,7 @@
 #include "module/ClearCommands.h"
 #include "module/LoggingParametersPanel.h"
 #include "platform/Procedure.h"
+#include "platform/ProgramFiles.h"
 #include "realtime/RealTimePanel.h"
 
 namespace zr60b {
@@ -146,7 +147,8 @@ void MainWindow::buildFrames() {
     central->setObjectName(QStringLiteral("picBackdrop"));
     const QStringList& splash = m_services.state.shell.SplashSettings;
     if (splash.size() >= 5 && splash.at(4).toUpper() != QLatin1String("NULL"))
-        central->setLogo(QPixmap(QDir(m_services.programFolder).filePath(splash.at(4))));
+        central->setLogo(QPixmap(ProgramFiles::find(
+            ProgramFiles::brandingFolders(m_services.programFolder), splash.at(4))));
     auto* grid = new QGridLayout(central);
     m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
     if (m_services.link) {

@@ -1,7 +1,6 @@
 #include "app/SplashLoad.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <optional>
 
@@ -9,6 +8,7 @@
 #include "app/NumberText.h"
 #include "app/TextLineReader.h"
 #include "platform/Procedure.h"
+#include "platform/ProgramFiles.h"
 #include "platform/SettingsStore.h"
 
 namespace zr60b {
@@ -34,14 +34,13 @@ QStringList SplashLoad::defaultBrandingLines() {
 SplashLoad::SplashLoad(ShellState& shell, Prompts& prompts, SplashView& view)
     : m_shell(shell), m_prompts(prompts), m_view(view) {}
 
-bool SplashLoad::run(const QString& programFolder) {
+bool SplashLoad::run(const QStringList& folders) {
     QStringList& splash = m_shell.SplashSettings;
     QStringList& branding = m_shell.BrandingLines;
     QStringList& codes = m_shell.DiagCodeList;
-    const QDir folder(programFolder);
 
     return runProcedure(m_prompts, {}, [&](Steps& s) {
-        const QString path = folder.filePath(fileName());
+        const QString path = ProgramFiles::find(folders, fileName());
         if (QFileInfo::exists(path)) {
             std::optional<TextLineReader> file;
             s([&] { file.emplace(TextLineReader::open(path)); });
@@ -81,7 +80,8 @@ bool SplashLoad::run(const QString& programFolder) {
         });
         s([&] {
             const QString logo = Collection::item(splash, 5);
-            if (logo.toUpper() != QLatin1String("NULL")) m_view.loadLogo(folder.filePath(logo));
+            if (logo.toUpper() != QLatin1String("NULL"))
+                m_view.loadLogo(ProgramFiles::find(folders, logo));
         });
         s([&] { QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication)); });
     });

@@ -1,5 +1,5 @@
-// The splash window's load: reads the optional branding file "ZR60B_Log.cfg" from the program's
-// folder into SplashSettings, BrandingLines and DiagCodeList (or takes the defaults), then sets
+// The splash window's load: reads the optional branding file "ZR60B_Log.cfg" (from the first
+// of its folders that holds one: the user's, then the program's) into SplashSettings, BrandingLines and DiagCodeList (or takes the defaults), then sets
 // up the company label and the logo. Every read and every set-up statement is a step of the
 // recovery convention.
 #pragma once
@@ -21,8 +21,10 @@ public:
     static QStringList defaultBrandingLines();
 
     SplashLoad(ShellState& shell, Prompts& prompts, SplashView& view);
-    // Returns false when the load was abandoned by Abort.
-    bool run(const QString& programFolder);
+    // Returns false when the load was abandoned by Abort. The branding file and the logo it
+    // names are each taken from the first of `folders` that holds them.
+    bool run(const QStringList& folders);
+    bool run(const QString& programFolder) { return run(QStringList{programFolder}); }
 
 private:
     ShellState& m_shell;

@@ -30,7 +30,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int points
 
 }  // namespace
 
-SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent)
+SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringList& brandingFolders, QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging"));
@@ -70,7 +70,7 @@ SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QString& p
     m_unloadTimer->setInterval(kUnloadMs);
     connect(m_unloadTimer, &QTimer::timeout, this, &SplashWindow::unload);
 
-    SplashLoad(shell, prompts, *this).run(programFolder);
+    SplashLoad(shell, prompts, *this).run(brandingFolders);
     // Counted from the end of the load: a tick during an error prompt of the load would unload
     // the window before its modal show, which would then wait for a tick that never comes.
     m_unloadTimer->start();

@@ -1,5 +1,6 @@
 // The branding file and the splash window's load: the three sections, the defaults, the
-// company label's font and the logo, and what the error prompt offers when the file is short.
+// company label's font and the logo, what the error prompt offers when the file is short, and
+// the user's own branding file before the program's.
 #include <QtTest>
 
 #include "app/SplashLoad.h"
@@ -20,10 +21,12 @@ public:
     void setCompanyItalic(bool italic) override { calls << QStringLiteral("italic %1").arg(italic); }
     void loadLogo(const QString& path) override {
         calls << "logo " + QFileInfo(path).fileName();
+        logoPath = path;
         if (!QFileInfo::exists(path))
             throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"), QStringLiteral("File not found"));
     }
     QStringList calls;
+    QString logoPath;
 };
 
 QByteArray section1(const QString& style = QStringLiteral("bold italic"), const QString& logo = QStringLiteral("NULL")) {
@@ -59,6 +62,8 @@ private slots:
     void shortFile_data();
     void shortFile();
     void logoThatCannotLoad();
+    void usersFileFirst_data();
+    void usersFileFirst();
 
 private:
     // Runs the load over `content` as ZR60B_Log.cfg (no file when content is null).
@@ -205,6 +210,50 @@ void TestBranding::logoThatCannotLoad() {
     QVERIFY(out.finished);
     QCOMPARE(out.view.calls.count(QStringLiteral("logo Missing.gif")), 2);
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZR60B_Log"));
+}
+
+void TestBranding::usersFileFirst_data() {
+    QTest::addColumn<QByteArray>("userFile");
+    QTest::addColumn<QString>("userLogo");
+    QTest::addColumn<QString>("brand");
+    QTest::addColumn<QString>("logo");
+    const auto branding = [](const QByteArray& brand, const QByteArray& logo) {
+        return "! splash\n" + brand + "\nArial\n48\nbold\n" + logo + "\n! brand\n" + brand + "\n! codes\n";
+    };
+    QTest::newRow("no file of the user's: the program's file and logo")
+        << QByteArray() << QString() << "Program" << "program/Orvane_Logo.gif";
+    QTest::newRow("the user's file and its logo beside it")
+        << branding("Dealer", "Dealer.png") << "Dealer.png" << "Dealer" << "user/Dealer.png";
+    QTest::newRow("the user's file, the logo only the program has")
+        << branding("Dealer", "Orvane_Logo.gif") << QString() << "Dealer" << "program/Orvane_Logo.gif";
+    QTest::newRow("a logo of the user's does not replace the program's file")
+        << QByteArray() << "Orvane_Logo.gif" << "Program" << "user/Orvane_Logo.gif";
+}
+
+void TestBranding::usersFileFirst() {
+    QFETCH(QByteArray, userFile);
+    QFETCH(QString, userLogo);
+    QFETCH(QString, brand);
+    QFETCH(QString, logo);
+    const QDir root(m_folder->path());
+    QVERIFY(root.mkpath("user") && root.mkpath("program"));
+    const auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write("program/ZR60B_Log.cfg", "! s\nOrvane\nArial\n48\nbold\nOrvane_Logo.gif\n! b\nProgram\n! c\n");
+    write("program/Orvane_Logo.gif", "GIF89a");
+    if (!userFile.isNull()) write("user/ZR60B_Log.cfg", userFile);
+    if (!userLogo.isEmpty()) write("user/" + userLogo, "picture");
+
+    ScriptedPrompts prompts;
+    Loaded out;
+    out.finished = SplashLoad(out.shell, prompts, out.view)
+                       .run(QStringList{root.filePath("user"), root.filePath("program")});
+    QVERIFY(out.finished);
+    QCOMPARE(out.shell.BrandingLines, QStringList{brand});
+    QCOMPARE(out.view.logoPath, root.filePath(logo));
 }
 
 QTEST_GUILESS_MAIN(TestBranding)
