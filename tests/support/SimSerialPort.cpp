@@ -82,6 +82,8 @@ void SimSerialPort::writeByte(quint8 value) {
     m_sent.push_back({now, value});
     m_moduleRxFreeUs = std::max(now, m_moduleRxFreeUs) + kByteUs;
     const qint64 received = m_moduleRxFreeUs;
+    std::vector<qint64> arrivals;
+    std::vector<quint8> values;
     for (const sim::Emission& e : m_module.receive(value)) {
         const qint64 start = std::max(received, m_moduleTxFreeUs) + e.extraDelayNs / 1000;
         if (e.event != 0) {
@@ -89,8 +91,11 @@ void SimSerialPort::writeByte(quint8 value) {
             continue;
         }
         m_moduleTxFreeUs = start + kByteUs;
-        m_inFlight.push_back({m_moduleTxFreeUs, e.value});
+        arrivals.push_back(m_moduleTxFreeUs);
+        values.push_back(e.value);
     }
+    m_delivery.handOver(arrivals, kByteUs);
+    for (std::size_t i = 0; i < arrivals.size(); ++i) m_inFlight.push_back({arrivals[i], values[i]});
     std::stable_sort(
         m_inFlight.begin(), m_inFlight.end(),
         [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });

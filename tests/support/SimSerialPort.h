@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/SerialPort.h"
+#include "sim/LineDelivery.h"
 #include "sim/ModuleModel.h"
 #include "support/VirtualClock.h"
 
@@ -35,6 +36,11 @@ public:
     void writeByte(quint8 value) override;
     quint8 readByte() override;
 
+    // How the line hands the module's bytes over (one by one unless told otherwise).
+    void setDelivery(const sim::LineDelivery& delivery) {
+        m_delivery = delivery;
+        m_module.setReplyDelayNs(delivery.replyDelayNs);
+    }
     // The next open() fails with this description (empty: opens normally).
     void failOpenWith(const QString& description) { m_openFailure = description; }
     // A line error event, delivered at the first processing of window events from atUs on.
@@ -65,6 +71,7 @@ private:
     QString m_device;
     QString m_openFailure;
     bool m_open = false;
+    sim::LineDelivery m_delivery;
     std::deque<InFlight> m_inFlight;  // in arrival order
     std::deque<quint8> m_buffer;
     qint64 m_moduleRxFreeUs = 0;  // when the line towards the module is free
