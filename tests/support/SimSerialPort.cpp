@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Failure.h"
+#include "platform/ReplyWait.h"
 
 namespace zr60b::test {
 
@@ -64,16 +65,20 @@ int SimSerialPort::bytesWaiting() {
 
 bool SimSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     if (!m_open) return false;
+    return waitForReply(*this, n, deadlineUs);
+}
+
+qint64 SimSerialPort::waitingCount() {
     settle();
-    const std::size_t missing = n > static_cast<int>(m_buffer.size()) ? n - m_buffer.size() : 0;
-    if (missing == 0) return true;
-    if (missing <= m_inFlight.size() && m_inFlight[missing - 1].arrivalUs <= deadlineUs) {
-        m_clock.advanceTo(m_inFlight[missing - 1].arrivalUs);
-    } else {
-        m_clock.advanceTo(deadlineUs);
-    }
-    settle();
-    return static_cast<int>(m_buffer.size()) >= n;
+    return static_cast<qint64>(m_buffer.size());
+}
+
+bool SimSerialPort::sleepUntilArrival(qint64 timeoutUs) {
+    const qint64 until = m_clock.nowUs() + timeoutUs;
+    const bool arrives = !m_inFlight.empty() && m_inFlight.front().arrivalUs < until;
+    m_clock.advanceTo(arrives ? m_inFlight.front().arrivalUs : until);
+    ++m_wakes;
+    return true;
 }
 
 void SimSerialPort::writeByte(quint8 value) {
