@@ -16,6 +16,14 @@ using namespace zr60b::test;
 namespace {
 constexpr qint64 kDeadlineUs = 1'000'000;
 constexpr int kBlockReply = 2 + protocol::kFramBlockLength;
+
+// The open in-process line to the simulated module, at time zero.
+struct OpenLine {
+    OpenLine() { port.open(); }
+    VirtualClock clock;
+    sim::ModuleModel module;
+    SimSerialPort port{clock, module};
+};
 }  // namespace
 
 class TestReplyWait : public QObject {
@@ -47,11 +55,9 @@ void TestReplyWait::blockReplyCompletesWithItsLastByte() {
     QFETCH(QString, delivery);
     QFETCH(qint64, lateUs);
     QFETCH(int, arrivals);
-    VirtualClock clock;
-    sim::ModuleModel module;
-    SimSerialPort port(clock, module);
+    OpenLine line;
+    auto& [clock, module, port] = line;
     port.setDelivery(*sim::LineDelivery::parse(delivery));
-    port.open();
     port.writeByte(protocol::kCmdReadFramBlock);
     clock.pumpFor(protocol::kInterByteWaitMs * 1000);
     port.writeByte(protocol::kFramBlockLength);
@@ -70,10 +76,8 @@ void TestReplyWait::blockReplyCompletesWithItsLastByte() {
 }
 
 void TestReplyWait::replyArrivingWhole() {
-    VirtualClock clock;
-    sim::ModuleModel module;
-    SimSerialPort port(clock, module);
-    port.open();
+    OpenLine line;
+    auto& [clock, module, port] = line;
     port.injectBytes(QByteArray(kBlockReply, '\x5A'), 7000);
     QVERIFY(port.waitForBytes(kBlockReply, kDeadlineUs));
     QCOMPARE(clock.nowUs(), qint64(7000));
@@ -81,10 +85,8 @@ void TestReplyWait::replyArrivingWhole() {
 }
 
 void TestReplyWait::bytesAlreadyWaitingCostNoSleep() {
-    VirtualClock clock;
-    sim::ModuleModel module;
-    SimSerialPort port(clock, module);
-    port.open();
+    OpenLine line;
+    auto& [clock, module, port] = line;
     port.injectBytes(QByteArray(4, '\x06'), 100);
     clock.advanceTo(5000);
     QVERIFY(port.waitForBytes(4, 5000 + kDeadlineUs));
@@ -93,10 +95,8 @@ void TestReplyWait::bytesAlreadyWaitingCostNoSleep() {
 }
 
 void TestReplyWait::silentLineWaitsToTheDeadline() {
-    VirtualClock clock;
-    sim::ModuleModel module;
-    SimSerialPort port(clock, module);
-    port.open();
+    OpenLine line;
+    auto& [clock, module, port] = line;
     port.injectBytes(QByteArray(1, '\x33'), 400);
     QVERIFY(!port.waitForBytes(2, kDeadlineUs));
     QCOMPARE(clock.nowUs(), kDeadlineUs);
