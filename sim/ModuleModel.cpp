@@ -79,6 +79,7 @@ std::vector<Emission> ModuleModel::receive(quint8 byte) {
     m_command.clear();
     if (silent) return out;
     for (char c : reply) out.push_back({static_cast<quint8>(c), 0, 0});
+    if (out.size() > 1) out[1].extraDelayNs = m_replyDelayNs;
     applyFault(out, hasAck);
     return out;
 }

@@ -75,6 +75,8 @@ public:
     void clearFaults() { m_faults.clear(); }
     // After `blocks` block reads the module falls silent for good (-1: never).
     void setDisconnectAfterBlocks(int blocks) { m_disconnectAfter = blocks; }
+    // A slow module: each reply's payload, after the echoes, starts this much later.
+    void setReplyDelayNs(qint64 ns) { m_replyDelayNs = ns; }
 
     // One byte from the PC; returns what the module sends in answer to it.
     std::vector<Emission> receive(quint8 byte);
@@ -101,6 +103,7 @@ private:
     std::vector<ActiveFault> m_faults;
     std::optional<Fault> m_current;  // the fault hitting the command being received
     int m_disconnectAfter = -1;
+    qint64 m_replyDelayNs = 0;
     int m_blockReads = 0;
     std::array<int, 256> m_commandCounts{};
     std::vector<LiveSample> m_live;

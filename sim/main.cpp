@@ -20,8 +20,10 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "ProgramVersion.h"
+#include "sim/LineDelivery.h"
 #include "sim/ModuleModel.h"
 
 using namespace zr60b::sim;
@@ -50,6 +52,9 @@ void usage(FILE* to) {
         "  --pace                 keep the timing of a 56000-baud line (about 179 us a byte)\n"
         "  --image FILE           load a 32768-byte memory image instead of the default ride\n"
         "  --firmware TEXT        the firmware identification (default \"ZR60B V3.02\")\n"
+        "  --deliver MODE         how the line hands bytes over: bytes (default, one at a time),\n"
+        "                         block (the echoes alone, a reply's data at once), groups:N\n"
+        "                         (packets of N bytes), late:MS (each reply's data MS ms late)\n"
         "faults; each may be limited as --fault=CMD[:AFTER[:TIMES]], CMD a command byte (0x30),\n"
         "AFTER the number of such commands answered properly first, TIMES how often it hits:\n"
         "  --silent               no answer at all, not even the echoes\n"
@@ -83,6 +88,7 @@ bool parseFault(const QString& arg, const QString& name, FaultKind kind, ModuleM
 int main(int argc, char** argv) {
     ModuleModel model;
     bool pace = false;
+    LineDelivery delivery;
     QString linkPath;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -107,6 +113,15 @@ int main(int argc, char** argv) {
                              qPrintable(path));
                 return 2;
             }
+        } else if (arg == QLatin1String("--deliver")) {
+            const QString mode = value();
+            const auto parsed = LineDelivery::parse(mode);
+            if (!parsed) {
+                std::fprintf(stderr, "zr60b-sim: unknown delivery mode %s\n", qPrintable(mode));
+                return 2;
+            }
+            delivery = *parsed;
+            model.setReplyDelayNs(delivery.replyDelayNs);
         } else if (arg == QLatin1String("--disconnect-after")) {
             model.setDisconnectAfterBlocks(value().toInt());
         } else if (parseFault(arg, QStringLiteral("--silent"), FaultKind::Silence, model) ||
@@ -208,6 +223,8 @@ int main(int argc, char** argv) {
         for (ssize_t i = 0; i < n; ++i) {
             // Paced, each byte takes its time on the line towards the module and back.
             const qint64 received = pace ? (rxFree = std::max(at, rxFree) + kByteTimeNs) : at;
+            std::vector<qint64> arrivals;
+            QByteArray values;
             for (const Emission& e : model.receive(buf[i])) {
                 if (e.event != 0) {
                     if (!warnedLineError)
@@ -219,8 +236,12 @@ int main(int argc, char** argv) {
                 }
                 qint64 when = received + e.extraDelayNs;
                 if (pace) when = txFree = std::max(when, txFree) + kByteTimeNs;
-                outgoing.emplace(when, e.value);
+                arrivals.push_back(when);
+                values.append(static_cast<char>(e.value));
             }
+            delivery.handOver(arrivals, kByteTimeNs);
+            for (std::size_t k = 0; k < arrivals.size(); ++k)
+                outgoing.emplace(arrivals[k], static_cast<quint8>(values[k]));
         }
     }
     if (!linkPath.isEmpty()) {

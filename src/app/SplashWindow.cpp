@@ -68,6 +68,8 @@ SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringLis
     m_unloadTimer = new QTimer(this);
     m_unloadTimer->setObjectName(QStringLiteral("tmrSplashUnload"));
     m_unloadTimer->setInterval(kUnloadMs);
+    // Four seconds, not the up to 5 % a coarse timer may add.
+    m_unloadTimer->setTimerType(Qt::PreciseTimer);
     connect(m_unloadTimer, &QTimer::timeout, this, &SplashWindow::unload);
 
     SplashLoad(shell, prompts, *this).run(brandingFolders);

@@ -1,4 +1,5 @@
-// The real clock: the system's steady clock for "now", the Qt event loop for the waits.
+// The real clock: the system's steady clock for "now" and for the waits, which sleep to the exact
+// moment and process window events around their sleeps.
 #pragma once
 
 #include "platform/Clock.h"

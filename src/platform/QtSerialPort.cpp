@@ -3,10 +3,9 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QTimer>
-#include <algorithm>
-#include <thread>
 
 #include "platform/Failure.h"
+#include "platform/ReplyWait.h"
 
 namespace zr60b {
 
@@ -95,30 +94,31 @@ int QtSerialPort::bytesWaiting() {
     return static_cast<int>(m_port.bytesAvailable());
 }
 
+namespace {
+// The reply wait over QSerialPort: waitForReadyRead sleeps in poll() on the device and returns
+// as soon as bytes come in.
+class PortArrivals : public ByteArrivals {
+public:
+    explicit PortArrivals(QSerialPort& port) : m_port(port) {}
+    qint64 nowUs() const override { return QtSerialPort::nowUs(); }
+    qint64 waitingCount() override { return m_port.bytesAvailable(); }
+    bool sleepUntilArrival(qint64 timeoutUs) override {
+        if (m_port.waitForReadyRead(static_cast<int>((timeoutUs + 999) / 1000))) return true;
+        // No bytes: the time is up, or the device has gone and waiting on would only spin.
+        return m_port.isOpen() && (m_port.error() == QSerialPort::NoError ||
+                                   m_port.error() == QSerialPort::TimeoutError);
+    }
+
+private:
+    QSerialPort& m_port;
+};
+}  // namespace
+
 bool QtSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     if (!m_port.isOpen()) return false;
     m_port.clearError();
-    const qint64 before = m_port.bytesAvailable();
-    while (m_port.bytesAvailable() < n) {
-        const qint64 leftUs = deadlineUs - nowUs();
-        if (leftUs <= 0) break;
-        const qint64 missing = n - m_port.bytesAvailable();
-        if (m_port.bytesAvailable() > before && missing > 1) {
-            // The reply is trickling in at line speed: the rest cannot come faster than the line
-            // carries it, so sleep through those bytes instead of waking for each one. (A burst,
-            // as from a pseudo-terminal, is complete at the first wake and never gets here.)
-            const qint64 lineUs = (missing - 1) * kByteNs / 1000;
-            std::this_thread::sleep_for(std::chrono::microseconds(std::min(lineUs, leftUs)));
-            m_port.waitForReadyRead(0);
-            continue;
-        }
-        // Sleeps in the system until bytes arrive or the time is up.
-        if (!m_port.waitForReadyRead(static_cast<int>((leftUs + 999) / 1000)) &&
-            m_port.error() != QSerialPort::NoError && m_port.error() != QSerialPort::TimeoutError)
-            break;  // the device has gone: waiting on would only spin
-        if (!m_port.isOpen()) return false;
-    }
-    return m_port.bytesAvailable() >= n;
+    PortArrivals line(m_port);
+    return waitForReply(line, n, deadlineUs);
 }
 
 void QtSerialPort::writeByte(quint8 value) {

@@ -1,5 +1,5 @@
-// The serial line over QSerialPort. The reply wait blocks in waitForReadyRead against a deadline
-// on the program's monotonic clock (QtClock's), so a waiting exchange sleeps instead of spinning.
+// The serial line over QSerialPort. The reply wait sleeps in waitForReadyRead, waking as bytes
+// arrive, against a deadline on the program's monotonic clock (QtClock's).
 // On a pseudo-terminal (the simulator) the line settings mean nothing and their refusal is not an
 // error.
 #pragma once
@@ -16,8 +16,6 @@ class QtSerialPort : public SerialPort {
 public:
     static constexpr qint32 kBaudRate = 56000;
     static constexpr qint64 kInputBufferSize = 256;
-    // One byte at 56000 baud, 8N1: ten bit times.
-    static constexpr qint64 kByteNs = 10'000'000'000 / kBaudRate;
 
     QtSerialPort();
 

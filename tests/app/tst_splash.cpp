@@ -54,6 +54,7 @@ void TestSplash::unloadTimer() {
     SplashWindow splash(shell, prompts, folder.path());
     auto* timer = splash.findChild<QTimer*>("tmrSplashUnload");
     QCOMPARE(timer->interval(), 4000);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QVERIFY(timer->isActive());
     QVERIFY(splash.findChild<QLabel*>("imgLogo")->pixmap().isNull());  // "null": no logo
     splash.show();

@@ -24,6 +24,8 @@ private slots:
     void faultSwitches_data();
     void faultSwitches();
     void simulatorGoesAway();
+    void deliveryModes_data();
+    void deliveryModes();
 };
 
 namespace {
@@ -175,6 +177,39 @@ void TestSimLink::simulatorGoesAway() {
     QVERIFY(!state.link.LinkOK);
     QTRY_VERIFY(prompts.remaining().isEmpty());
     QVERIFY(!port.isOpen());
+}
+
+void TestSimLink::deliveryModes_data() {
+    QTest::addColumn<QString>("delivery");
+    QTest::newRow("byte by byte") << "bytes";
+    QTest::newRow("echo alone, data at once") << "block";
+    QTest::newRow("packets of 8") << "groups:8";
+    QTest::newRow("packets of 16") << "groups:16";
+    QTest::newRow("data 3 ms late") << "late:3";
+}
+
+// However the paced line hands the bytes over, the real port's reply wait takes each block whole.
+void TestSimLink::deliveryModes() {
+    QFETCH(QString, delivery);
+    const QString sim = simulatorPath();
+    if (!QFileInfo::exists(sim)) QSKIP("zr60b-sim is not built");
+    SimLinkRig r({QStringLiteral("--pace"), QStringLiteral("--deliver"), delivery});
+    QVERIFY(r.started);
+    r.bindCom1(r.pty);
+    const QByteArray memory = sim::ModuleModel().image();
+    r.link.SetAddress(0);
+    QVERIFY(r.state.link.LinkOK);
+    constexpr int kBlocks = 6;
+    for (int block = 0; block < kBlocks; ++block) {
+        r.link.ReadFRAMBlock(protocol::kFramBlockLength);
+        QVERIFY(r.state.link.LinkOK);
+        const QByteArray got(reinterpret_cast<const char*>(r.state.link.BlockBuffer.data()),
+                             protocol::kFramBlockLength);
+        QCOMPARE(got, memory.mid(block * protocol::kFramBlockLength, protocol::kFramBlockLength));
+    }
+    QVERIFY(r.prompts.remaining().isEmpty());
+    r.proc.terminate();
+    QVERIFY(r.proc.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestSimLink)

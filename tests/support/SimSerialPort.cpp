@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Failure.h"
+#include "platform/ReplyWait.h"
 
 namespace zr60b::test {
 
@@ -64,16 +65,20 @@ int SimSerialPort::bytesWaiting() {
 
 bool SimSerialPort::waitForBytes(int n, qint64 deadlineUs) {
     if (!m_open) return false;
+    return waitForReply(*this, n, deadlineUs);
+}
+
+qint64 SimSerialPort::waitingCount() {
     settle();
-    const std::size_t missing = n > static_cast<int>(m_buffer.size()) ? n - m_buffer.size() : 0;
-    if (missing == 0) return true;
-    if (missing <= m_inFlight.size() && m_inFlight[missing - 1].arrivalUs <= deadlineUs) {
-        m_clock.advanceTo(m_inFlight[missing - 1].arrivalUs);
-    } else {
-        m_clock.advanceTo(deadlineUs);
-    }
-    settle();
-    return static_cast<int>(m_buffer.size()) >= n;
+    return static_cast<qint64>(m_buffer.size());
+}
+
+bool SimSerialPort::sleepUntilArrival(qint64 timeoutUs) {
+    const qint64 until = m_clock.nowUs() + timeoutUs;
+    const bool arrives = !m_inFlight.empty() && m_inFlight.front().arrivalUs < until;
+    m_clock.advanceTo(arrives ? m_inFlight.front().arrivalUs : until);
+    ++m_wakes;
+    return true;
 }
 
 void SimSerialPort::writeByte(quint8 value) {
@@ -82,6 +87,8 @@ void SimSerialPort::writeByte(quint8 value) {
     m_sent.push_back({now, value});
     m_moduleRxFreeUs = std::max(now, m_moduleRxFreeUs) + kByteUs;
     const qint64 received = m_moduleRxFreeUs;
+    std::vector<qint64> arrivals;
+    std::vector<quint8> values;
     for (const sim::Emission& e : m_module.receive(value)) {
         const qint64 start = std::max(received, m_moduleTxFreeUs) + e.extraDelayNs / 1000;
         if (e.event != 0) {
@@ -89,8 +96,11 @@ void SimSerialPort::writeByte(quint8 value) {
             continue;
         }
         m_moduleTxFreeUs = start + kByteUs;
-        m_inFlight.push_back({m_moduleTxFreeUs, e.value});
+        arrivals.push_back(m_moduleTxFreeUs);
+        values.push_back(e.value);
     }
+    m_delivery.handOver(arrivals, kByteUs);
+    for (std::size_t i = 0; i < arrivals.size(); ++i) m_inFlight.push_back({arrivals[i], values[i]});
     std::stable_sort(
         m_inFlight.begin(), m_inFlight.end(),
         [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
