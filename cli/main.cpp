@@ -13,6 +13,8 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     zr60b::CommandLine commandLine(out, err, QCoreApplication::applicationDirPath(),
                                    isatty(fileno(stderr)) != 0);
+    zr60b::ProcessTerminal terminal;
+    commandLine.setTerminal(&terminal);
     const int code = commandLine.run(QCoreApplication::arguments());
     out.flush();
     err.flush();

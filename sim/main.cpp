@@ -45,6 +45,7 @@ void usage() {
         "  --pace                 keep the timing of a 56000-baud line (about 179 us a byte)\n"
         "  --image FILE           load a 32768-byte memory image instead of the default ride\n"
         "  --firmware TEXT        the firmware identification (default \"ZR60B V3.02\")\n"
+        "  --log-received FILE    write every byte the program sends to FILE, as it comes\n"
         "faults; each may be limited as --fault=CMD[:AFTER[:TIMES]], CMD a command byte (0x30),\n"
         "AFTER the number of such commands answered properly first, TIMES how often it hits:\n"
         "  --silent               no answer at all, not even the echoes\n"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     ModuleModel model;
     bool pace = false;
     QString linkPath;
+    QFile received;  // what the program sent, for tests that check the bytes on the wire
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const auto value = [&]() -> QString {
@@ -92,6 +94,12 @@ int main(int argc, char** argv) {
             pace = true;
         } else if (arg == QLatin1String("--link")) {
             linkPath = value();
+        } else if (arg == QLatin1String("--log-received")) {
+            received.setFileName(value());
+            if (!received.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+                std::fprintf(stderr, "zr60b-sim: cannot write %s\n", qPrintable(received.fileName()));
+                return 2;
+            }
         } else if (arg == QLatin1String("--firmware")) {
             model.setFirmware(value().toLatin1());
         } else if (arg == QLatin1String("--image")) {
@@ -193,6 +201,7 @@ int main(int argc, char** argv) {
         const ssize_t n = read(master, buf, sizeof buf);
         if (n <= 0) continue;
         const qint64 at = monotonicNs();
+        if (received.isOpen()) received.write(reinterpret_cast<const char*>(buf), n);
         for (ssize_t i = 0; i < n; ++i) {
             // Paced, each byte takes its time on the line towards the module and back.
             const qint64 received = pace ? (rxFree = std::max(at, rxFree) + kByteTimeNs) : at;

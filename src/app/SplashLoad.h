@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "app/SplashView.h"
+#include "data/BrandingFile.h"
 #include "platform/Prompts.h"
 #include "state/ProgramState.h"
 
@@ -14,11 +15,11 @@ namespace zr60b {
 
 class SplashLoad {
 public:
-    static constexpr int kMaxDiagCodes = 17;
+    static constexpr int kMaxDiagCodes = BrandingFile::kMaxDiagCodes;
 
-    static QString fileName() { return QStringLiteral("ZR60B_Log.cfg"); }
-    static QStringList defaultSplashSettings();
-    static QStringList defaultBrandingLines();
+    static QString fileName() { return BrandingFile::fileName(); }
+    static QStringList defaultSplashSettings() { return BrandingFile::defaultSplashSettings(); }
+    static QStringList defaultBrandingLines() { return BrandingFile::defaultBrandingLines(); }
 
     SplashLoad(ShellState& shell, Prompts& prompts, SplashView& view);
     // Returns false when the load was abandoned by Abort.
