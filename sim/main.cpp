@@ -54,6 +54,7 @@ void usage() {
         "  --extra-bytes          three stray bytes follow each reply\n"
         "  --late-byte            the last reply byte comes 1.5 s late\n"
         "  --empty-firmware       the identification is the echo and the carriage return only\n"
+        "  --write-lost           a byte write is acknowledged but the memory keeps its value\n"
         "  --disconnect-after N   fall silent for good after N block reads\n"
         "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
         "process)\n",
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
                    parseFault(arg, QStringLiteral("--extra-bytes"), FaultKind::ExtraBytes, model) ||
                    parseFault(arg, QStringLiteral("--late-byte"), FaultKind::LateByte, model) ||
                    parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware,
-                              model)) {
+                              model) ||
+                   parseFault(arg, QStringLiteral("--write-lost"), FaultKind::WriteLost, model)) {
         } else {
             usage();
             return arg == QLatin1String("--help") ? 0 : 2;
