@@ -27,16 +27,16 @@ Answer CliPrompts::messageBox(const QString& text, int style, const QString& /*t
         m_err << printable(text) << Qt::endl;
         return Answer::Abort;
     }
-    const bool question = buttons == Style::kOkCancel || buttons == Style::kYesNo ||
-                          buttons == Style::kYesNoCancel;
+    const bool question =
+        buttons == Style::kOkCancel || buttons == Style::kYesNo || buttons == Style::kYesNoCancel;
     if (question) {
         if (!m_confirm) m_err << printable(text) << Qt::endl;
         const bool yes = m_confirm && m_confirm(printable(text));
         if (buttons == Style::kOkCancel) return yes ? Answer::Ok : Answer::Cancel;
         return yes ? Answer::Yes : (buttons == Style::kYesNo ? Answer::No : Answer::Cancel);
     }
-    const bool informational = text.startsWith(QStringLiteral("Firmware ID: ")) ||
-                               m_informational.contains(text);
+    const bool informational =
+        text.startsWith(QStringLiteral("Firmware ID: ")) || m_informational.contains(text);
     (informational ? m_out : m_err) << printable(text) << Qt::endl;
     // Nothing else can be answered from here: each remaining box takes its cautious choice.
     return buttons == Style::kOk ? Answer::Ok : Answer::Cancel;

@@ -133,8 +133,8 @@ struct CommandLine::Command {
     int (CommandLine::*run)(const QCommandLineParser&);
 
     QString usage() const {
-        QString text = QStringLiteral("Usage: zr60b %1 %2\n%3\n\nOptions:\n")
-                           .arg(name, synopsis, description);
+        QString text =
+            QStringLiteral("Usage: zr60b %1 %2\n%3\n\nOptions:\n").arg(name, synopsis, description);
         for (const QCommandLineOption& option : options) text += optionLine(option);
         return text + optionLine(kHelp);
     }
@@ -142,40 +142,61 @@ struct CommandLine::Command {
 
 const QList<CommandLine::Command>& CommandLine::commands() {
     static const QList<Command> list{
-        {QStringLiteral("ports"), QStringLiteral("[--json]"),
+        {QStringLiteral("ports"),
+         QStringLiteral("[--json]"),
          QStringLiteral("Lists the serial adapters of this machine, one per line: device, stable\n"
                         "name, description and USB ids, separated by tabs ('-' where the system\n"
                         "gives none)."),
-         {kJson}, 0, &CommandLine::ports},
-        {QStringLiteral("info"), QStringLiteral("FILE [--json]"),
+         {kJson},
+         0,
+         &CommandLine::ports},
+        {QStringLiteral("info"),
+         QStringLiteral("FILE [--json]"),
          QStringLiteral("Opens a log file as the desktop program does and prints its interval, "
                         "firmware\nidentification, download date, comment, statistics and row "
                         "count; with --json\nalso the records read."),
-         {kJson}, 1, &CommandLine::info},
-        {QStringLiteral("download"), QStringLiteral("--port P --output FILE [--comment TEXT]"),
+         {kJson},
+         1,
+         &CommandLine::info},
+        {QStringLiteral("download"),
+         QStringLiteral("--port P --output FILE [--comment TEXT]"),
          QStringLiteral("Checks the link, reads the firmware identification and the whole module "
                         "memory, decodes\nit and writes a log file."),
-         {kPort, kOutputLog, kComment}, 0, &CommandLine::download},
-        {QStringLiteral("live"), QStringLiteral("--port P [--count N] [--interval S] [--csv]"),
+         {kPort, kOutputLog, kComment},
+         0,
+         &CommandLine::download},
+        {QStringLiteral("live"),
+         QStringLiteral("--port P [--count N] [--interval S] [--csv]"),
          QStringLiteral("Polls the module's live values as the live display does and prints one "
                         "line per poll:\nengine speed, speed, MAP, front and rear spark advance, "
                         "battery, status and\ndiagnostic code, in the units chosen in the desktop "
                         "program. Ctrl+C ends it."),
-         {kPort, kCount, kInterval, kCsv}, 0, &CommandLine::live},
-        {QStringLiteral("record"), QStringLiteral("--port P --output FILE --duration S [--interval S]"),
+         {kPort, kCount, kInterval, kCsv},
+         0,
+         &CommandLine::live},
+        {QStringLiteral("record"),
+         QStringLiteral("--port P --output FILE --duration S [--interval S]"),
          QStringLiteral("Records the live values into a CSV file (the columns of 'live --csv') for "
                         "S seconds\nor until Ctrl+C."),
-         {kPort, kOutputCsv, kDuration, kInterval}, 0, &CommandLine::record},
-        {QStringLiteral("set-interval"), QStringLiteral("--port P SECONDS"),
+         {kPort, kOutputCsv, kDuration, kInterval},
+         0,
+         &CommandLine::record},
+        {QStringLiteral("set-interval"),
+         QStringLiteral("--port P SECONDS"),
          QStringLiteral("Uploads the logging interval (0.1 to 1.0 s, in steps of 0.016 s) into the "
                         "module and\nreads it back, as the Data Logging Parameters window does."),
-         {kPort}, 1, &CommandLine::setInterval},
-        {QStringLiteral("clear"), QStringLiteral("data|stats|codes --port P [--yes] [--access-code C]"),
+         {kPort},
+         1,
+         &CommandLine::setInterval},
+        {QStringLiteral("clear"),
+         QStringLiteral("data|stats|codes --port P [--yes] [--access-code C]"),
          QStringLiteral("Clears the module's logged data, its operating statistics or its "
                         "historical diagnostic\ncodes. Asks for confirmation on the terminal "
                         "unless --yes is given; without a\nterminal and without --yes it sends "
                         "nothing. Clearing statistics needs the access code."),
-         {kPort, kYes, kAccessCode}, 1, &CommandLine::clear},
+         {kPort, kYes, kAccessCode},
+         1,
+         &CommandLine::clear},
     };
     return list;
 }
@@ -236,10 +257,12 @@ int CommandLine::run(const QStringList& arguments) {
         }
         const QStringList rest = parser.positionalArguments();
         if (rest.size() > command.positionals)
-            return usageError(QStringLiteral("unexpected argument '%1'").arg(rest.value(command.positionals)),
-                              command.usage());
+            return usageError(
+                QStringLiteral("unexpected argument '%1'").arg(rest.value(command.positionals)),
+                command.usage());
         if (rest.size() < command.positionals)
-            return usageError(QStringLiteral("%1 is required").arg(command.synopsis.section(QLatin1Char(' '), 0, 0)),
+            return usageError(QStringLiteral("%1 is required")
+                                  .arg(command.synopsis.section(QLatin1Char(' '), 0, 0)),
                               command.usage());
         for (const QCommandLineOption& option : command.options) {
             // Every option with a value but those in brackets must be given.
@@ -311,25 +334,27 @@ int CommandLine::info(const QCommandLineParser& p) {
             bands.insert(rpmBandLabels()[k], jsonNumber(d.StatRPMBandHours[k]));
         QJsonArray records;
         for (int n = 0; n < rows; ++n)
-            records << QJsonObject{{QStringLiteral("Time"), jsonNumber(d.LogTime[n])},
-                                   {QStringLiteral("MAP"), jsonNumber(d.LogMAP[n])},
-                                   {QStringLiteral("Battery"), jsonNumber(d.LogBatVolts[n])},
-                                   {QStringLiteral("RPM"), jsonNumber(d.LogRPM[n])},
-                                   {QStringLiteral("Speed"), jsonNumber(d.LogVSS[n])},
-                                   {QStringLiteral("Spark Advance"), jsonNumber(d.LogSparkAdv[n])},
-                                   {QStringLiteral("Status"), jsonNumber(d.LogStatusFlags[n])},
-                                   {QStringLiteral("Diagnostic Code"), jsonNumber(d.LogDiagCode[n])}};
-        const QJsonObject o{{QStringLiteral("Data Logging Interval"), jsonNumber(state.shell.LogInterval)},
-                            {QStringLiteral("Firmware ID"), d.FirmwareID},
-                            {QStringLiteral("Download Date"), d.DownloadDate},
-                            {QStringLiteral("Comment"), state.shell.LogComment},
-                            {QStringLiteral("Total Hours"), jsonNumber(d.StatTotalHours)},
-                            {QStringLiteral("Engine Starts"), d.StatEngStarts},
-                            {QStringLiteral("Maximum Engine RPM"), jsonNumber(d.StatMaxRPM)},
-                            {QStringLiteral("Seconds at RPM Limit"), jsonNumber(d.StatLimitSecs)},
-                            {QStringLiteral("RPM Band Hours"), bands},
-                            {QStringLiteral("Rows"), rows},
-                            {QStringLiteral("Records"), records}};
+            records << QJsonObject{
+                {QStringLiteral("Time"), jsonNumber(d.LogTime[n])},
+                {QStringLiteral("MAP"), jsonNumber(d.LogMAP[n])},
+                {QStringLiteral("Battery"), jsonNumber(d.LogBatVolts[n])},
+                {QStringLiteral("RPM"), jsonNumber(d.LogRPM[n])},
+                {QStringLiteral("Speed"), jsonNumber(d.LogVSS[n])},
+                {QStringLiteral("Spark Advance"), jsonNumber(d.LogSparkAdv[n])},
+                {QStringLiteral("Status"), jsonNumber(d.LogStatusFlags[n])},
+                {QStringLiteral("Diagnostic Code"), jsonNumber(d.LogDiagCode[n])}};
+        const QJsonObject o{
+            {QStringLiteral("Data Logging Interval"), jsonNumber(state.shell.LogInterval)},
+            {QStringLiteral("Firmware ID"), d.FirmwareID},
+            {QStringLiteral("Download Date"), d.DownloadDate},
+            {QStringLiteral("Comment"), state.shell.LogComment},
+            {QStringLiteral("Total Hours"), jsonNumber(d.StatTotalHours)},
+            {QStringLiteral("Engine Starts"), d.StatEngStarts},
+            {QStringLiteral("Maximum Engine RPM"), jsonNumber(d.StatMaxRPM)},
+            {QStringLiteral("Seconds at RPM Limit"), jsonNumber(d.StatLimitSecs)},
+            {QStringLiteral("RPM Band Hours"), bands},
+            {QStringLiteral("Rows"), rows},
+            {QStringLiteral("Records"), records}};
         m_out << QJsonDocument(o).toJson(QJsonDocument::Indented) << Qt::flush;
         return kSuccess;
     }
@@ -413,23 +438,27 @@ int CommandLine::record(const QCommandLineParser& p) {
     const QString output = p.value(kOutputCsv);
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return failure(QStringLiteral("cannot write the file %1: %2").arg(output, file.errorString()));
+        return failure(
+            QStringLiteral("cannot write the file %1: %2").arg(output, file.errorString()));
     QTextStream lines(&file);
     const int code = poll(p, 0, seconds, lines, true);
     lines.flush();
     // What was recorded is kept, even when the module stopped answering.
     if (!file.commit())
-        return failure(QStringLiteral("cannot write the file %1: %2").arg(output, file.errorString()));
+        return failure(
+            QStringLiteral("cannot write the file %1: %2").arg(output, file.errorString()));
     return code;
 }
 
 int CommandLine::poll(const QCommandLineParser& p, int count, double seconds, QTextStream& lines,
                       bool csv) {
     bool ok = true;
-    const double interval = p.isSet(kInterval) ? p.value(kInterval).toDouble(&ok) : kDefaultPollSeconds;
+    const double interval =
+        p.isSet(kInterval) ? p.value(kInterval).toDouble(&ok) : kDefaultPollSeconds;
     if (!ok || interval < kShortestPollSeconds)
-        return usageError(QStringLiteral("--interval needs at least %1 seconds").arg(kShortestPollSeconds),
-                          commands()[3].usage());
+        return usageError(
+            QStringLiteral("--interval needs at least %1 seconds").arg(kShortestPollSeconds),
+            commands()[3].usage());
     CliPrompts prompts(m_out, m_err);
     const auto session = openSession(p, prompts);
     if (!session) return kFailure;
@@ -500,11 +529,13 @@ int CommandLine::clear(const QCommandLineParser& p) {
     // Refused before the port is touched: nothing reaches the module.
     if (texts == &ClearCommands::kStatisticsTexts && !p.isSet(kAccessCode) &&
         !m_terminal->interactive() && !AccessLock(settings(), prompts).isOpen())
-        return failure(QStringLiteral("nothing was sent: clearing statistics needs the access "
-                                      "code; give --access-code or run it on a terminal."));
+        return failure(
+            QStringLiteral("nothing was sent: clearing statistics needs the access "
+                           "code; give --access-code or run it on a terminal."));
     if (!yes && !m_terminal->interactive())
-        return failure(QStringLiteral("nothing was sent: there is no terminal to confirm on; "
-                                      "give --yes to clear without asking."));
+        return failure(
+            QStringLiteral("nothing was sent: there is no terminal to confirm on; "
+                           "give --yes to clear without asking."));
     prompts.addInformational(texts->success);
     prompts.addInformational(AccessLock::kOpenedMessage);
     prompts.setConfirmation([&](const QString& question) {

@@ -53,18 +53,15 @@ QString LiveReadout::csvHeader() const {
 
 QString LiveReadout::csvLine(double seconds) const {
     const auto tach = m_needles.find(LiveGauge::Tach);
-    const QString rpm =
-        tach == m_needles.end() ? QString() : QString::number(tach->second * kRpmPerDialUnit, 'f', 0);
-    return QStringList{QString::number(seconds, 'f', 1),
-                       rpm,
-                       value(LiveGauge::Speedometer, 1),
-                       value(LiveGauge::Map, 2),
-                       value(LiveGauge::Coil1Adv, 2),
-                       value(LiveGauge::Coil2Adv, 2),
-                       value(LiveGauge::BatVolts, 2),
-                       csvField(TextEscape::controls(statusLine())),
-                       QString::number(m_diagCode),
-                       csvField(TextEscape::controls(m_diagText))}
+    const QString rpm = tach == m_needles.end()
+                            ? QString()
+                            : QString::number(tach->second * kRpmPerDialUnit, 'f', 0);
+    return QStringList{
+        QString::number(seconds, 'f', 1), rpm,
+        value(LiveGauge::Speedometer, 1), value(LiveGauge::Map, 2),
+        value(LiveGauge::Coil1Adv, 2),    value(LiveGauge::Coil2Adv, 2),
+        value(LiveGauge::BatVolts, 2),    csvField(TextEscape::controls(statusLine())),
+        QString::number(m_diagCode),      csvField(TextEscape::controls(m_diagText))}
         .join(QLatin1Char(','));
 }
 

@@ -18,20 +18,29 @@ bool SplashLoad::run(const QString& programFolder) {
     const QDir folder(programFolder);
 
     return runProcedure(m_prompts, {}, [&](Steps& s) {
-        BrandingFile::read(programFolder, m_shell, [&](const std::function<void()>& statement) { s(statement); });
+        BrandingFile::read(programFolder, m_shell,
+                           [&](const std::function<void()>& statement) { s(statement); });
 
         s([&] { m_view.setCompanyText(Collection::item(splash, 1)); });
         s([&] { m_view.setCompanyFontName(Collection::item(splash, 2)); });
-        s([&] { m_view.setCompanyFontSize(NumberText::leadingNumber(Collection::item(splash, 3))); });
-        s([&] { m_view.setCompanyBold(Collection::item(splash, 4).contains(QLatin1String("bold"), Qt::CaseInsensitive)); });
         s([&] {
-            m_view.setCompanyItalic(Collection::item(splash, 4).contains(QLatin1String("italic"), Qt::CaseInsensitive));
+            m_view.setCompanyFontSize(NumberText::leadingNumber(Collection::item(splash, 3)));
+        });
+        s([&] {
+            m_view.setCompanyBold(
+                Collection::item(splash, 4).contains(QLatin1String("bold"), Qt::CaseInsensitive));
+        });
+        s([&] {
+            m_view.setCompanyItalic(
+                Collection::item(splash, 4).contains(QLatin1String("italic"), Qt::CaseInsensitive));
         });
         s([&] {
             const QString logo = Collection::item(splash, 5);
             if (logo.toUpper() != QLatin1String("NULL")) m_view.loadLogo(folder.filePath(logo));
         });
-        s([&] { QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication)); });
+        s([&] {
+            QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
+        });
     });
 }
 

@@ -60,8 +60,7 @@ void BrandingFile::read(const QString& programFolder, ShellState& shell, const S
     }
     while (read(line) && !isMarker(line)) splash << line;
     while (read(line) && !isMarker(line)) branding << line;
-    while (file && !file->atEnd() && codes.size() <= kMaxDiagCodes - 1 && read(line))
-        codes << line;
+    while (file && !file->atEnd() && codes.size() <= kMaxDiagCodes - 1 && read(line)) codes << line;
 }
 
 }  // namespace zr60b

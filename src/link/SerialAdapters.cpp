@@ -52,9 +52,8 @@ QList<SerialAdapter> SystemSerialAdapters::list() const {
         if (info.hasProductIdentifier()) a.productId = info.productIdentifier();
         out << a;
     }
-    std::sort(out.begin(), out.end(), [](const SerialAdapter& x, const SerialAdapter& y) {
-        return x.device < y.device;
-    });
+    std::sort(out.begin(), out.end(),
+              [](const SerialAdapter& x, const SerialAdapter& y) { return x.device < y.device; });
     return out;
 }
 

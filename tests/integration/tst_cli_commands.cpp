@@ -33,19 +33,19 @@ void TestCliCommands::command_data() {
     QTest::addColumn<QString>("err");
     QTest::addColumn<QByteArray>("wire");
 
-    QTest::newRow("clear data")
-        << QStringList{} << QStringList{"clear", "data", "--port", "@", "--yes"} << 0
-        << "ZR60B data buffer cleared\\.\n" << "" << QByteArray::fromHex("3331") + kClearTail;
-    QTest::newRow("clear codes")
-        << QStringList{} << QStringList{"clear", "codes", "--port", "@", "--yes"} << 0
-        << "ZR60B historical diagnostic codes cleared\\.\n" << ""
-        << QByteArray::fromHex("3338") + kClearTail;
+    QTest::newRow("clear data") << QStringList{}
+                                << QStringList{"clear", "data", "--port", "@", "--yes"} << 0
+                                << "ZR60B data buffer cleared\\.\n"
+                                << "" << QByteArray::fromHex("3331") + kClearTail;
+    QTest::newRow("clear codes") << QStringList{}
+                                 << QStringList{"clear", "codes", "--port", "@", "--yes"} << 0
+                                 << "ZR60B historical diagnostic codes cleared\\.\n"
+                                 << "" << QByteArray::fromHex("3338") + kClearTail;
     QTest::newRow("clear stats with the access code")
         << QStringList{}
         << QStringList{"clear", "stats", "--port", "@", "--yes", "--access-code", "315-608-247"}
-        << 0
-        << "Password OK - Advanced Features Now Enabled\nZR60B statistics data cleared\\.\n" << ""
-        << QByteArray::fromHex("3334") + kClearTail;
+        << 0 << "Password OK - Advanced Features Now Enabled\nZR60B statistics data cleared\\.\n"
+        << "" << QByteArray::fromHex("3334") + kClearTail;
     QTest::newRow("clear without a terminal to confirm on")
         << QStringList{} << QStringList{"clear", "data", "--port", "@"} << 1 << ""
         << "zr60b: nothing was sent: there is no terminal to confirm on; give --yes to clear "
@@ -59,21 +59,24 @@ void TestCliCommands::command_data() {
     QTest::newRow("clear stats with a wrong access code")
         << QStringList{}
         << QStringList{"clear", "stats", "--port", "@", "--yes", "--access-code", "000-000-000"}
-        << 1 << "" << "Password Invalid\n" << QByteArray();
+        << 1 << ""
+        << "Password Invalid\n"
+        << QByteArray();
     QTest::newRow("clear refused by the module")
         << QStringList{"--wrong-ack=0x31"} << QStringList{"clear", "data", "--port", "@", "--yes"}
-        << 1 << "" << "Command failed - ZR60B data buffer not cleared.\n"
+        << 1 << ""
+        << "Command failed - ZR60B data buffer not cleared.\n"
         << QByteArray::fromHex("3331") + kClearTail;
     QTest::newRow("clear, module silent")
-        << QStringList{"--silent=0x31"} << QStringList{"clear", "data", "--port", "@", "--yes"}
-        << 1 << ""
+        << QStringList{"--silent=0x31"} << QStringList{"clear", "data", "--port", "@", "--yes"} << 1
+        << ""
         << "RS-232 timeout. Check cable and click Abort.\nCommand failed - ZR60B data buffer not "
            "cleared.\n"
         << QByteArray::fromHex("3331") + kClearTail;
     QTest::newRow("set interval")
         << QStringList{} << QStringList{"set-interval", "--port", "@", "0.12"} << 0
-        << "Data Logging Interval: 0\\.15\nFirmware ID: ZR60B TEST 1\\.0\nUpload completed\n" << ""
-        << QByteArray::fromHex("33 10 142500 1f08 142500 1e");
+        << "Data Logging Interval: 0\\.15\nFirmware ID: ZR60B TEST 1\\.0\nUpload completed\n"
+        << "" << QByteArray::fromHex("33 10 142500 1f08 142500 1e");
     QTest::newRow("set interval above the limit")
         << QStringList{} << QStringList{"set-interval", "--port", "@", "2"} << 0
         << "Data Logging Interval: 1\\.00\nFirmware ID: ZR60B TEST 1\\.0\nUpload completed\n"
@@ -170,10 +173,10 @@ void TestCliCommands::accessCodeKeptAsTheWindowKeepsIt() {
     if (!CliRig::built()) QSKIP("zr60b or zr60b-sim is not built");
     CliRig rig;
     QVERIFY(rig.startSimulator());
-    QCOMPARE(rig.run({"clear", "stats", "--port", rig.tty(), "--yes", "--access-code",
-                      "315 608 247"})
-                 .code,
-             0);
+    QCOMPARE(
+        rig.run({"clear", "stats", "--port", rig.tty(), "--yes", "--access-code", "315 608 247"})
+            .code,
+        0);
     const CliRun again = rig.run({"clear", "stats", "--port", rig.tty(), "--yes"});
     QCOMPARE(again.out, QStringLiteral("ZR60B statistics data cleared.\n"));
     QCOMPARE(again.code, 0);
@@ -183,8 +186,8 @@ void TestCliCommands::portThatWillNotOpenIsReportedOnce() {
     if (!CliRig::built()) QSKIP("zr60b or zr60b-sim is not built");
     CliRig rig;
     const CliRun r = rig.run({"live", "--port", "nowhere/tty", "--count", "1"});
-    QCOMPARE(r.err,
-             QStringLiteral("Cannot open the serial port nowhere/tty: No such file or directory\n"));
+    QCOMPARE(r.err, QStringLiteral(
+                        "Cannot open the serial port nowhere/tty: No such file or directory\n"));
     QCOMPARE(r.code, 1);
 }
 

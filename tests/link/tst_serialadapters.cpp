@@ -40,17 +40,20 @@ void TestSerialAdapters::firstStartBindsCom1_data() {
     QTest::addColumn<QString>("com1Before");
     QTest::addColumn<QString>("com1After");
     const QString ftdi = FixedSerialAdapters::ftdi().stableName;
-    QTest::newRow("first start, a USB cable")
-        << QStringList{"builtIn", "ftdi"}
-        << "" << "" << ftdi;
-    QTest::newRow("first start, no stable name")
-        << QStringList{"acm"} << "" << "" << "/dev/ttyACM0";
-    QTest::newRow("first start, only a built-in port")
-        << QStringList{"builtIn"} << "" << "" << "";
-    QTest::newRow("port chosen before")
-        << QStringList{"ftdi"} << "1" << "" << "";
-    QTest::newRow("Com1 bound before")
-        << QStringList{"ftdi"} << "" << "/tmp/tty" << "/tmp/tty";
+    QTest::newRow("first start, a USB cable") << QStringList{"builtIn", "ftdi"} << ""
+                                              << "" << ftdi;
+    QTest::newRow("first start, no stable name") << QStringList{"acm"} << ""
+                                                 << ""
+                                                 << "/dev/ttyACM0";
+    QTest::newRow("first start, only a built-in port") << QStringList{"builtIn"} << ""
+                                                       << ""
+                                                       << "";
+    QTest::newRow("port chosen before") << QStringList{"ftdi"} << "1"
+                                        << ""
+                                        << "";
+    QTest::newRow("Com1 bound before") << QStringList{"ftdi"} << ""
+                                       << "/tmp/tty"
+                                       << "/tmp/tty";
 }
 
 void TestSerialAdapters::firstStartBindsCom1() {
@@ -60,7 +63,8 @@ void TestSerialAdapters::firstStartBindsCom1() {
     QFETCH(QString, com1After);
     LinkRig r;
     if (!storedPort.isEmpty()) r.settings.set(QStringLiteral("CommPort"), storedPort);
-    if (!com1Before.isEmpty()) r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com1"), com1Before);
+    if (!com1Before.isEmpty())
+        r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com1"), com1Before);
     FixedSerialAdapters machine;
     machine.adapters.clear();
     for (const QString& name : adapters)
@@ -86,9 +90,9 @@ void TestSerialAdapters::portThatWillNotOpenReportedOnce() {
 }
 
 void TestSerialAdapters::permissionDeniedNamesTheGroup() {
-    const QString denied = QtSerialPort::openFailureText(
-        QStringLiteral("/nonexistent/ttyUSB9"), QSerialPort::PermissionError,
-        QStringLiteral("Permission denied"));
+    const QString denied = QtSerialPort::openFailureText(QStringLiteral("/nonexistent/ttyUSB9"),
+                                                         QSerialPort::PermissionError,
+                                                         QStringLiteral("Permission denied"));
     QCOMPARE(denied, QStringLiteral("Cannot open the serial port /nonexistent/ttyUSB9: permission "
                                     "denied. Your user must be a member of the group that owns "
                                     "the device (dialout): run 'sudo usermod -aG dialout $USER', "
@@ -104,7 +108,8 @@ void TestSerialAdapters::relativePathFromTheCurrentFolder() {
              QDir::current().absoluteFilePath(QStringLiteral("sim/tty")));
     QCOMPARE(QtSerialPort::systemLocation(QStringLiteral("/dev/ttyUSB0")),
              QStringLiteral("/dev/ttyUSB0"));
-    if (QFileInfo::exists(QStringLiteral("/dev/null")) && !QFileInfo::exists(QStringLiteral("null")))
+    if (QFileInfo::exists(QStringLiteral("/dev/null")) &&
+        !QFileInfo::exists(QStringLiteral("null")))
         QCOMPARE(QtSerialPort::systemLocation(QStringLiteral("null")), QStringLiteral("/dev/null"));
 }
 

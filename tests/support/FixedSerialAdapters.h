@@ -9,7 +9,9 @@ class FixedSerialAdapters : public SerialAdapters {
 public:
     QList<SerialAdapter> list() const override { return adapters; }
 
-    static SerialAdapter builtIn() { return {QStringLiteral("/dev/ttyS0"), {}, {}, {}, {}, {}, {}}; }
+    static SerialAdapter builtIn() {
+        return {QStringLiteral("/dev/ttyS0"), {}, {}, {}, {}, {}, {}};
+    }
     static SerialAdapter ftdi() {
         return {QStringLiteral("/dev/ttyUSB0"),
                 QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1XYZ-if00-port0"),
@@ -20,8 +22,13 @@ public:
                 quint16(0x6001)};
     }
     static SerialAdapter acm() {
-        return {QStringLiteral("/dev/ttyACM0"), {}, QStringLiteral("USB Serial"), {}, {},
-                quint16(0x2341), quint16(0x0043)};
+        return {QStringLiteral("/dev/ttyACM0"),
+                {},
+                QStringLiteral("USB Serial"),
+                {},
+                {},
+                quint16(0x2341),
+                quint16(0x0043)};
     }
 
     QList<SerialAdapter> adapters{builtIn(), ftdi()};
