@@ -201,6 +201,12 @@ const QList<CommandLine::Command>& CommandLine::commands() {
     return list;
 }
 
+QString CommandLine::commandUsage(const QString& name) {
+    for (const Command& command : commands())
+        if (command.name == name) return command.usage();
+    return kMainUsage;
+}
+
 CommandLine::CommandLine(QTextStream& out, QTextStream& err, QString programFolder,
                          bool errIsTerminal)
     : m_out(out),
@@ -425,7 +431,7 @@ int CommandLine::live(const QCommandLineParser& p) {
     const int count = p.isSet(kCount) ? p.value(kCount).toInt(&ok) : 0;
     if (!ok || count < 0)
         return usageError(QStringLiteral("--count needs a whole number of polls"),
-                          commands()[3].usage());
+                          commandUsage(QStringLiteral("live")));
     return poll(p, count, 0, m_out, p.isSet(kCsv));
 }
 
@@ -434,7 +440,7 @@ int CommandLine::record(const QCommandLineParser& p) {
     const double seconds = p.value(kDuration).toDouble(&ok);
     if (!ok || seconds <= 0)
         return usageError(QStringLiteral("--duration needs a number of seconds"),
-                          commands()[4].usage());
+                          commandUsage(QStringLiteral("record")));
     const QString output = p.value(kOutputCsv);
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
@@ -458,7 +464,7 @@ int CommandLine::poll(const QCommandLineParser& p, int count, double seconds, QT
     if (!ok || interval < kShortestPollSeconds)
         return usageError(
             QStringLiteral("--interval needs at least %1 seconds").arg(kShortestPollSeconds),
-            commands()[3].usage());
+            commandUsage(seconds > 0 ? QStringLiteral("record") : QStringLiteral("live")));
     CliPrompts prompts(m_out, m_err);
     const auto session = openSession(p, prompts);
     if (!session) return kFailure;
@@ -516,14 +522,14 @@ int CommandLine::setInterval(const QCommandLineParser& p) {
 
 int CommandLine::clear(const QCommandLineParser& p) {
     const QString what = p.positionalArguments().first();
-    const Command& command = commands()[6];
+    const QString usage = commandUsage(QStringLiteral("clear"));
     const ClearCommands::Texts* texts = what == u"data"    ? &ClearCommands::kBufferTexts
                                         : what == u"stats" ? &ClearCommands::kStatisticsTexts
                                         : what == u"codes" ? &ClearCommands::kCodesTexts
                                                            : nullptr;
     if (!texts)
         return usageError(QStringLiteral("clear what: data, stats or codes, not '%1'").arg(what),
-                          command.usage());
+                          usage);
     const bool yes = p.isSet(kYes);
     CliPrompts prompts(m_out, m_err);
     // Refused before the port is touched: nothing reaches the module.

@@ -43,6 +43,7 @@ public:
 private:
     struct Command;
     static const QList<Command>& commands();
+    static QString commandUsage(const QString& name);
 
     int ports(const QCommandLineParser& p);
     int info(const QCommandLineParser& p);
