@@ -1,13 +1,23 @@
-// zr60b, the command-line companion: "download" reads a module over a serial device into a log
-// file, "info" opens a log file as the desktop program does and prints what it holds. Exit 0 on
-// success, 1 on failure, 2 on a usage error.
+// zr60b, the command-line companion: the serial adapters, what a log file holds, and the
+// window's module commands (download, live values, recording, the logging interval, the three
+// clear commands) over the same link, decoding and messages. Exit 0 on success, 1 on failure,
+// 2 on a usage error.
 #pragma once
 
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <memory>
+
+#include "Terminal.h"
+#include "link/SerialAdapters.h"
+#include "platform/SettingsStore.h"
 
 namespace zr60b {
+
+class CliPrompts;
+class ModuleSession;
 
 class CommandLine {
 public:
@@ -15,21 +25,53 @@ public:
     static constexpr int kFailure = 1;
     static constexpr int kUsageError = 2;
 
-    // `programFolder` holds the branding file; `errIsTerminal` turns the progress bar on.
+    // `programFolder` holds the branding file; `errIsTerminal` turns progress bars on.
     CommandLine(QTextStream& out, QTextStream& err, QString programFolder, bool errIsTerminal);
+    ~CommandLine();
+
+    // The seams to the outside; by default nobody at a terminal, the system's adapters and the
+    // user's settings.
+    void setTerminal(Terminal* terminal) { m_terminal = terminal; }
+    void setAdapters(const SerialAdapters* adapters) { m_adapters = adapters; }
+    void setSettings(SettingsStore* settings) { m_settings = settings; }
 
     // arguments[0] is the program's name.
     int run(const QStringList& arguments);
 
+    static QString version();
+
 private:
-    int download(const QStringList& args);
-    int info(const QStringList& args);
+    struct Command;
+    static const QList<Command>& commands();
+    static QString commandUsage(const QString& name);
+
+    int ports(const QCommandLineParser& p);
+    int info(const QCommandLineParser& p);
+    int download(const QCommandLineParser& p);
+    int live(const QCommandLineParser& p);
+    int record(const QCommandLineParser& p);
+    int setInterval(const QCommandLineParser& p);
+    int clear(const QCommandLineParser& p);
+
     int usageError(const QString& problem, const QString& usage);
+    int failure(const QString& message);
+    // The port and link for a module command: loads the branding file (diagnostic texts, brand
+    // line) and the units, and opens the device once. Null after a message when it cannot.
+    std::unique_ptr<ModuleSession> openSession(const QCommandLineParser& p, CliPrompts& prompts);
+    // Polls the live values: count polls (0: until Ctrl+C), or for `seconds` (0: unbounded).
+    int poll(const QCommandLineParser& p, int count, double seconds, QTextStream& lines, bool csv);
+    SettingsStore& settings();
 
     QTextStream& m_out;
     QTextStream& m_err;
     QString m_programFolder;
     bool m_errIsTerminal;
+    NoTerminal m_noTerminal;
+    Terminal* m_terminal = &m_noTerminal;
+    SystemSerialAdapters m_systemAdapters;
+    const SerialAdapters* m_adapters = &m_systemAdapters;
+    std::unique_ptr<SettingsStore> m_ownSettings;
+    SettingsStore* m_settings = nullptr;
 };
 
 }  // namespace zr60b

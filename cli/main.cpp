@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     zr60b::CommandLine commandLine(
         out, err, zr60b::ProgramFiles::programFolder(QCoreApplication::applicationDirPath()),
         isatty(fileno(stderr)) != 0);
+    zr60b::ProcessTerminal terminal;
+    commandLine.setTerminal(&terminal);
     const int code = commandLine.run(QCoreApplication::arguments());
     out.flush();
     err.flush();

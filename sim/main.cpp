@@ -55,6 +55,7 @@ void usage(FILE* to) {
         "  --deliver MODE         how the line hands bytes over: bytes (default, one at a time),\n"
         "                         block (the echoes alone, a reply's data at once), groups:N\n"
         "                         (packets of N bytes), late:MS (each reply's data MS ms late)\n"
+        "  --log-received FILE    write every byte the program sends to FILE, as it comes\n"
         "faults; each may be limited as --fault=CMD[:AFTER[:TIMES]], CMD a command byte (0x30),\n"
         "AFTER the number of such commands answered properly first, TIMES how often it hits:\n"
         "  --silent               no answer at all, not even the echoes\n"
@@ -63,6 +64,7 @@ void usage(FILE* to) {
         "  --extra-bytes          three stray bytes follow each reply\n"
         "  --late-byte            the last reply byte comes 1.5 s late\n"
         "  --empty-firmware       the identification is the echo and the carriage return only\n"
+        "  --write-lost           a byte write is acknowledged but the memory keeps its value\n"
         "  --disconnect-after N   fall silent for good after N block reads\n"
         "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
         "process)\n",
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     bool pace = false;
     LineDelivery delivery;
     QString linkPath;
+    QFile received;  // what the program sent, for tests that check the bytes on the wire
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const auto value = [&]() -> QString {
@@ -103,6 +106,12 @@ int main(int argc, char** argv) {
             pace = true;
         } else if (arg == QLatin1String("--link")) {
             linkPath = value();
+        } else if (arg == QLatin1String("--log-received")) {
+            received.setFileName(value());
+            if (!received.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+                std::fprintf(stderr, "zr60b-sim: cannot write %s\n", qPrintable(received.fileName()));
+                return 2;
+            }
         } else if (arg == QLatin1String("--firmware")) {
             model.setFirmware(value().toLatin1());
         } else if (arg == QLatin1String("--image")) {
@@ -130,7 +139,8 @@ int main(int argc, char** argv) {
                    parseFault(arg, QStringLiteral("--extra-bytes"), FaultKind::ExtraBytes, model) ||
                    parseFault(arg, QStringLiteral("--late-byte"), FaultKind::LateByte, model) ||
                    parseFault(arg, QStringLiteral("--empty-firmware"), FaultKind::EmptyFirmware,
-                              model)) {
+                              model) ||
+                   parseFault(arg, QStringLiteral("--write-lost"), FaultKind::WriteLost, model)) {
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             usage(stdout);
             return 0;
@@ -220,6 +230,7 @@ int main(int argc, char** argv) {
         const ssize_t n = read(master, buf, sizeof buf);
         if (n <= 0) continue;
         const qint64 at = monotonicNs();
+        if (received.isOpen()) received.write(reinterpret_cast<const char*>(buf), n);
         for (ssize_t i = 0; i < n; ++i) {
             // Paced, each byte takes its time on the line towards the module and back.
             const qint64 received = pace ? (rxFree = std::max(at, rxFree) + kByteTimeNs) : at;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/QtSerialPort.h"
 
 namespace zr60b {
 
@@ -33,8 +32,8 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
     m_cboDevice->setMinimumContentsLength(26);
     m_cboDevice->setToolTip(
-        QStringLiteral("The device this port entry reaches: choose one the "
-                       "system reports or type any device path."));
+        QStringLiteral("The device this port entry reaches: choose one of the "
+                       "serial adapters of this machine or type any device path."));
     m_lblDevice->setBuddy(m_cboDevice);
     m_lblDeviceNote = new QLabel(this);
     m_lblDeviceNote->setObjectName(QStringLiteral("lblDeviceNote"));
@@ -66,13 +65,15 @@ void PortSelectPanel::fill() {
     m_cboPort->clear();
     m_cboPort->addItems(PortSelection::entries());
     m_cboPort->setCurrentIndex(m_selection.selectedIndex());
+    m_selection.bindFirstUsbAdapter(*m_adapters);
     showDevice();
 }
 
 void PortSelectPanel::refreshSystemPorts() {
     const QString current = m_selection.device();
     m_cboDevice->clear();
-    m_cboDevice->addItems(QtSerialPort::systemPorts());
+    for (const SerialAdapter& adapter : m_adapters->list())
+        m_cboDevice->addItem(adapter.summary(), adapter.bindingName());
     showDevice();
     m_cboDevice->setEditText(current);
 }
@@ -94,7 +95,10 @@ void PortSelectPanel::showDevice() {
 }
 
 void PortSelectPanel::bindTypedDevice() {
-    const QString typed = m_cboDevice->currentText().trimmed();
+    // A chosen adapter binds by its stable name; anything else is a typed device path.
+    const int chosen = m_cboDevice->findText(m_cboDevice->currentText(), Qt::MatchExactly);
+    const QString typed = chosen >= 0 ? m_cboDevice->itemData(chosen).toString()
+                                      : m_cboDevice->currentText().trimmed();
     if (typed == m_selection.device()) return;
     m_selection.bindDevice(typed);
     showDevice();

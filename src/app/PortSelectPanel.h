@@ -1,5 +1,6 @@
 // The controls of the Data Port Setup frame: the entry list cboPort, the device the selected
-// entry reaches (any device path, or one of the serial devices the system reports), and OK.
+// entry reaches (any device path, or one of the machine's serial adapters, named with their
+// description and USB ids so that binding an entry to one is one choice), and OK.
 // A thin view over PortSelection.
 #pragma once
 
@@ -22,8 +23,10 @@ public:
 
     // The port list and its selection at load; a stored number outside the list throws.
     void fill();
-    // Offers the serial devices the system reports now (called when the frame is shown).
+    // Offers the serial adapters the machine has now (called when the frame is shown).
     void refreshSystemPorts();
+    // Where the adapters come from; the system's by default.
+    void setAdapters(const SerialAdapters* adapters) { m_adapters = adapters ? adapters : &m_system; }
 
     QComboBox* cboPort() const { return m_cboPort; }
     QComboBox* cboDevice() const { return m_cboDevice; }
@@ -37,6 +40,8 @@ private:
     void bindTypedDevice();
 
     PortSelection m_selection;
+    SystemSerialAdapters m_system;
+    const SerialAdapters* m_adapters = &m_system;
     QGroupBox* m_frame;
     QLabel* m_lblPort;
     QComboBox* m_cboPort;

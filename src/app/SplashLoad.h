@@ -1,5 +1,5 @@
-// The splash window's load: reads the optional branding file "ZR60B_Log.cfg" (from the first
-// of its folders that holds one: the user's, then the program's) into SplashSettings, BrandingLines and DiagCodeList (or takes the defaults), then sets
+// The splash window's load: reads the optional branding file "ZR60B_Log.cfg" (the user's, else the
+// program's) into SplashSettings, BrandingLines and DiagCodeList (or takes the defaults), then sets
 // up the company label and the logo. Every read and every set-up statement is a step of the
 // recovery convention.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "app/SplashView.h"
+#include "data/BrandingFile.h"
 #include "platform/Prompts.h"
 #include "state/ProgramState.h"
 
@@ -14,11 +15,11 @@ namespace zr60b {
 
 class SplashLoad {
 public:
-    static constexpr int kMaxDiagCodes = 17;
+    static constexpr int kMaxDiagCodes = BrandingFile::kMaxDiagCodes;
 
-    static QString fileName() { return QStringLiteral("ZR60B_Log.cfg"); }
-    static QStringList defaultSplashSettings();
-    static QStringList defaultBrandingLines();
+    static QString fileName() { return BrandingFile::fileName(); }
+    static QStringList defaultSplashSettings() { return BrandingFile::defaultSplashSettings(); }
+    static QStringList defaultBrandingLines() { return BrandingFile::defaultBrandingLines(); }
 
     SplashLoad(ShellState& shell, Prompts& prompts, SplashView& view);
     // Returns false when the load was abandoned by Abort. The branding file and the logo it

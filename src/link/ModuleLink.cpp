@@ -153,6 +153,9 @@ bool ModuleLink::establishLink(const QString& title, const QString& message) {
     for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
         ReSync();
         if (m_state.link.LinkOK) return true;
+        // A silent module leaves the port open; a port that would not open has been reported
+        // once already, and four more tries would only repeat the same words.
+        if (!m_port.isOpen()) break;
     }
     m_prompts.messageBox(message, Style::kOk + Style::kExclamation, title);
     closePort();

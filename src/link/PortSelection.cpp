@@ -8,6 +8,7 @@ namespace zr60b {
 
 namespace {
 constexpr long kInvalidPropertyValue = 380;
+const QString kCommPortKey = QStringLiteral("CommPort");
 }
 
 PortSelection::PortSelection(ShellState& shell, SettingsStore& settings, SerialPort* port,
@@ -37,7 +38,7 @@ void PortSelection::select(int index) {
         s([&] { m_shell.CommPort = static_cast<std::int16_t>(index + 1); });
         s([&] {
             m_settings.write(QString::fromLatin1(SettingsStore::kProperties),
-                             QStringLiteral("CommPort"), QString::number(m_shell.CommPort));
+                             kCommPortKey, QString::number(m_shell.CommPort));
         });
         s([&] { closePort(); });
     });
@@ -55,6 +56,17 @@ void PortSelection::bindDevice(const QString& path) {
     const QString before = device();
     PortBinding::bind(m_settings, m_shell.CommPort, path);
     if (device() != before) closePort();
+}
+
+bool PortSelection::bindFirstUsbAdapter(const SerialAdapters& adapters) {
+    const bool portChosen =
+        !m_settings.read(QString::fromLatin1(SettingsStore::kProperties), kCommPortKey, QString())
+             .isEmpty();
+    if (portChosen || m_shell.CommPort != 1 || PortBinding::isBound(m_settings, 1)) return false;
+    const std::optional<SerialAdapter> usb = adapters.firstUsb();
+    if (!usb) return false;
+    PortBinding::bind(m_settings, 1, usb->bindingName());
+    return true;
 }
 
 }  // namespace zr60b

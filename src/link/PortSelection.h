@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "link/SerialAdapters.h"
 #include "platform/Prompts.h"
 #include "platform/SerialPort.h"
 #include "platform/SettingsStore.h"
@@ -32,6 +33,9 @@ public:
     // Binds the selected entry to a device path (empty: back to the default). Closes an open
     // port when the entry's device changes.
     void bindDevice(const QString& path);
+    // First start (no port chosen yet, Com1 unbound): Com1 binds to the first USB serial adapter
+    // when there is one. True when it did.
+    bool bindFirstUsbAdapter(const SerialAdapters& adapters);
 
 private:
     void closePort();

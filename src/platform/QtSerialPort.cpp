@@ -42,13 +42,38 @@ bool QtSerialPort::isPseudoTerminal(const QString& device) {
            real.startsWith(QLatin1String("/dev/ttys")) || real == QLatin1String("/dev/ptmx");
 }
 
+QString QtSerialPort::systemLocation(const QString& device) {
+    // A bare name such as ttyUSB0 means the device under /dev unless the current folder holds
+    // something of that name; any other relative path is taken from the current folder.
+    if (device.isEmpty() || QFileInfo(device).isAbsolute()) return device;
+    if (!device.contains(QLatin1Char('/')) && !QFileInfo::exists(device) &&
+        QFileInfo::exists(QStringLiteral("/dev/") + device))
+        return QStringLiteral("/dev/") + device;
+    return QFileInfo(device).absoluteFilePath();
+}
+
+QString QtSerialPort::openFailureText(const QString& device, QSerialPort::SerialPortError error,
+                                      const QString& systemText) {
+    if (error != QSerialPort::PermissionError)
+        return QStringLiteral("Cannot open the serial port %1: %2").arg(device, systemText);
+    // The usual cause: the user is not in the group that owns serial devices.
+    const QString real = QFileInfo(systemLocation(device)).canonicalFilePath();
+    QString group = real.isEmpty() ? QString() : QFileInfo(real).group();
+    if (group.isEmpty() || group == QLatin1String("root")) group = QStringLiteral("dialout");
+    return QStringLiteral(
+               "Cannot open the serial port %1: permission denied. Your user must be a member of "
+               "the group that owns the device (%2): run 'sudo usermod -aG %2 $USER', then log "
+               "out and in again.")
+        .arg(device, group);
+}
+
 void QtSerialPort::open() {
     if (m_port.isOpen()) throw portFailure(8005, QStringLiteral("Port already open"));
-    m_port.setPortName(m_device);
+    m_port.setPortName(systemLocation(m_device));
     m_lostReported = false;
     if (!m_port.open(QIODevice::ReadWrite))
-        throw portFailure(kPortOpenError, QStringLiteral("Cannot open the serial port %1: %2")
-                                              .arg(m_device, m_port.errorString()));
+        throw portFailure(kPortOpenError,
+                          openFailureText(m_device, m_port.error(), m_port.errorString()));
     try {
         configure();
     } catch (...) {

@@ -32,6 +32,13 @@ public:
 
     // The serial devices the system reports (USB adapters included), as device paths.
     static QStringList systemPorts();
+    // The path a device name reaches: absolute paths as they are, other relative paths from the
+    // current folder, a bare name with nothing of that name there from /dev.
+    static QString systemLocation(const QString& device);
+    // Why a device would not open, in words that name the way out (for permission denied: the
+    // group owning the device).
+    static QString openFailureText(const QString& device, QSerialPort::SerialPortError error,
+                                   const QString& systemText);
     // True for a pseudo-terminal, where the line rate and modem lines do not exist.
     static bool isPseudoTerminal(const QString& device);
 

@@ -149,6 +149,7 @@ void RealTimeDisplay::pollCycle() {
             s([&] { close(); });
             return;
         }
+        m_view.setDiagCode(code);
         s([&] { m_view.setStatusText(LiveValues::statusText(flags)); });
         s([&] {
             if (code < 1) {

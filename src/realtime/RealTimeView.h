@@ -45,6 +45,9 @@ public:
     virtual void setMapScale(const LinearScale& scale) = 0;
     virtual void setDiagCodeText(const QString& text) = 0;
     virtual void setStatusText(const QString& text) = 0;
+    // The diagnostic code the status read gave, for readouts that show the number too (the
+    // frame shows only its description).
+    virtual void setDiagCode(int /*code*/) {}
 };
 
 }  // namespace zr60b

@@ -1,11 +1,16 @@
 // zr60b's arguments and exit codes, and "info" on log files whole, cut off and missing.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "CommandLine.h"
 #include "data/LogFileWriter.h"
+#include "support/FixedSerialAdapters.h"
 
 using namespace zr60b;
+using zr60b::test::FixedSerialAdapters;
 
 namespace {
 struct Run {
@@ -13,10 +18,11 @@ struct Run {
     QString out, err;
 };
 
-Run run(const QStringList& args) {
+Run run(const QStringList& args, const SerialAdapters* adapters = nullptr) {
     Run r;
     QTextStream out(&r.out), err(&r.err);
     CommandLine cli(out, err, QStringLiteral("/nonexistent"), false);
+    if (adapters) cli.setAdapters(adapters);
     r.code = cli.run(QStringList{QStringLiteral("zr60b")} + args);
     out.flush();
     err.flush();
@@ -46,6 +52,10 @@ private slots:
     void usage();
     void info_data();
     void info();
+    void version();
+    void infoShowsControlCharactersEscaped();
+    void infoAsJson();
+    void ports();
 
 private:
     QTemporaryDir m_dir;
@@ -66,6 +76,20 @@ void TestCommandLine::usage_data() {
     QTest::newRow("unknown option") << QStringList{"download", "--baud", "9600"} << 2;
     QTest::newRow("info without file") << QStringList{"info"} << 2;
     QTest::newRow("info with two files") << QStringList{"info", "a", "b"} << 2;
+    for (const char* command : {"ports", "live", "record", "set-interval", "clear"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(command)))
+            << QStringList{command, "--help"} << 0;
+    QTest::newRow("unknown global option") << QStringList{"--bogus"} << 2;
+    QTest::newRow("live without port") << QStringList{"live", "--count", "3"} << 2;
+    QTest::newRow("live with a count that is no number")
+        << QStringList{"live", "--port", "/dev/x", "--count", "many"} << 2;
+    QTest::newRow("live too fast") << QStringList{"live", "--port", "/dev/x", "--interval", "0"} << 2;
+    QTest::newRow("record without duration")
+        << QStringList{"record", "--port", "/dev/x", "--output", "a.csv"} << 2;
+    QTest::newRow("set-interval without seconds") << QStringList{"set-interval", "--port", "/dev/x"} << 2;
+    QTest::newRow("clear what") << QStringList{"clear", "--port", "/dev/x"} << 2;
+    QTest::newRow("clear something else") << QStringList{"clear", "everything", "--port", "/dev/x"} << 2;
+    QTest::newRow("ports with a file") << QStringList{"ports", "a"} << 2;
 }
 
 void TestCommandLine::usage() {
@@ -136,6 +160,81 @@ void TestCommandLine::info() {
         expected += QStringLiteral("%1: %2\n").arg(label, band);
     expected += "Rows: 4000\n";
     QCOMPARE(r.out, expected);
+}
+
+void TestCommandLine::version() {
+    const Run r = run({"--version"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("zr60b %1\n").arg(CommandLine::version()));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(CommandLine::version()).hasMatch());
+}
+
+namespace {
+// A whole log file whose comment holds `comment` byte for byte.
+QString logWithComment(const QTemporaryDir& dir, const QByteArray& comment) {
+    QByteArray whole = LogFileWriter::wholeFile(sample(), QStringLiteral("Orvane"));
+    whole.replace("\"Comment\",\"wet, cold\"", "\"Comment\",\"" + comment + "\"");
+    const QString path = dir.filePath(QStringLiteral("comment.log"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(whole);
+    return path;
+}
+}  // namespace
+
+// An Esc in a comment must not steer the terminal.
+void TestCommandLine::infoShowsControlCharactersEscaped() {
+    const Run r = run({"info", logWithComment(m_dir, "red \x1b[31m, bell \x07")});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("Comment: red \\x1b[31m, bell \\x07\n")), qPrintable(r.out));
+    QVERIFY(!r.out.contains(QChar(0x1b)));
+}
+
+void TestCommandLine::infoAsJson() {
+    const Run r = run({"info", logWithComment(m_dir, "red \x1b[31m"), "--json"});
+    QCOMPARE(r.code, 0);
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(o.value("Data Logging Interval").toDouble(), 0.096);
+    QCOMPARE(o.value("Firmware ID").toString(), QStringLiteral("ZR60B V3.02"));
+    QCOMPARE(o.value("Comment").toString(), QStringLiteral("red \x1b[31m"));
+    QCOMPARE(o.value("Total Hours").toDouble(), 12.5);
+    QCOMPARE(o.value("Engine Starts").toInt(), 321);
+    QCOMPARE(o.value("Maximum Engine RPM").toDouble(), 7968.0);
+    QCOMPARE(o.value("Seconds at RPM Limit").toDouble(), 131.0);
+    QCOMPARE(o.value("RPM Band Hours").toObject().size(), 13);
+    QCOMPARE(o.value("RPM Band Hours").toObject().value("Idle").toDouble(), 0.25);
+    QCOMPARE(o.value("Rows").toInt(), 4000);
+    const QJsonArray records = o.value("Records").toArray();
+    QCOMPARE(records.size(), 4000);
+    QCOMPARE(records[0].toObject().value("Time").toDouble(), 1.0);
+    QCOMPARE(records[3999].toObject().value("Time").toDouble(), 4000.0);
+    QCOMPARE(records[0].toObject().keys().size(), 8);
+}
+
+void TestCommandLine::ports() {
+    FixedSerialAdapters machine;
+    const Run text = run({"ports"}, &machine);
+    QCOMPARE(text.code, 0);
+    QCOMPARE(text.out, QStringLiteral("/dev/ttyS0\t-\t-\t-\n"
+                                      "/dev/ttyUSB0\t/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_"
+                                      "A10K1XYZ-if00-port0\tFT232R USB UART\t0403:6001\n"));
+    QVERIFY(text.err.isEmpty());
+
+    const Run json = run({"ports", "--json"}, &machine);
+    QCOMPARE(json.code, 0);
+    const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(list.size(), 2);
+    QVERIFY(list[0].toObject().value("usbIds").isNull());
+    QCOMPARE(list[1].toObject().value("usbIds").toString(), QStringLiteral("0403:6001"));
+    QCOMPARE(list[1].toObject().value("stableName").toString(), FixedSerialAdapters::ftdi().stableName);
+    QCOMPARE(list[1].toObject().value("serialNumber").toString(), QStringLiteral("A10K1XYZ"));
+
+    machine.adapters.clear();
+    const Run none = run({"ports"}, &machine);
+    QCOMPARE(none.code, 0);
+    QVERIFY(none.out.isEmpty());
+    QCOMPARE(none.err, QStringLiteral("No serial adapters found.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

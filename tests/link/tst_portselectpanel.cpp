@@ -9,6 +9,7 @@
 
 #include "LinkRig.h"
 #include "app/PortSelectPanel.h"
+#include "support/FixedSerialAdapters.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -17,6 +18,7 @@ class TestPortSelectPanel : public QObject {
     Q_OBJECT
 private slots:
     void chooseEntryAndDevice();
+    void chooseAnAdapter();
 };
 
 void TestPortSelectPanel::chooseEntryAndDevice() {
@@ -59,6 +61,39 @@ void TestPortSelectPanel::chooseEntryAndDevice() {
     r.link.ReSync();
     QCOMPARE(r.port.opened().last(), QStringLiteral("/tmp/zr60b-sim-pty"));
 #endif
+}
+
+// The machine's adapters are offered with their words and USB ids; choosing one binds the entry
+// to its stable name in one choice.
+void TestPortSelectPanel::chooseAnAdapter() {
+#ifdef Q_OS_WIN
+    QSKIP("entries are the system's COM ports there");
+#endif
+    LinkRig r;
+    r.state.shell.CommPort = 2;
+    r.settings.set(QStringLiteral("CommPort"), QStringLiteral("2"));
+    Services services{r.state, r.settings, r.prompts, r.clock,
+                      nullptr, QString(),  &r.port,   &r.link};
+    QGroupBox frame(QStringLiteral("Data Port Setup"));
+    auto* panel = new PortSelectPanel(services, &frame);
+    FixedSerialAdapters machine;
+    panel->setAdapters(&machine);
+    panel->fill();
+    panel->refreshSystemPorts();
+    QComboBox* cboDevice = panel->cboDevice();
+    QCOMPARE(cboDevice->count(), 2);
+    QCOMPARE(cboDevice->itemText(1), FixedSerialAdapters::ftdi().summary());
+    QCOMPARE(cboDevice->currentText(), QStringLiteral("/dev/ttyS1"));
+
+    cboDevice->setCurrentIndex(1);
+    emit cboDevice->activated(1);
+    QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com2"), {}),
+             FixedSerialAdapters::ftdi().stableName);
+    QCOMPARE(cboDevice->currentText(), FixedSerialAdapters::ftdi().stableName);
+    panel->confirm();  // OK keeps the choice
+    QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com2"), {}),
+             FixedSerialAdapters::ftdi().stableName);
+    QVERIFY(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com1"), {}).isEmpty());
 }
 
 QTEST_MAIN(TestPortSelectPanel)

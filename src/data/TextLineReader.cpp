@@ -1,4 +1,4 @@
-#include "app/TextLineReader.h"
+#include "data/TextLineReader.h"
 
 #include <QFile>
 
