@@ -1,18 +1,18 @@
 #include "chart/ChartWindow.h"
 
-#include <QGridLayout>
-#include <QKeyEvent>
 #include <QFontDatabase>
-#include <QScreen>
-#include <cmath>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
@@ -65,8 +65,8 @@ void setElidedText(QLabel* l, const QString& text) {
 }
 }  // namespace
 
-ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-                     const QString& programFolder, QWidget* parent)
+ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts,
+                         QPrinter& printer, const QString& programFolder, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmChart1"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging Program - Chart Display"));
@@ -228,22 +228,29 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (chartFocused) {
         switch (event->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            const int step = event->key() == Qt::Key_Left ? -1 : 1;
-            act([&] { shift ? m_logic->moveCursorB(step) : m_logic->moveMarker(step); });
-            return;
-        }
-        case Qt::Key_Home: act([&] { m_logic->showLoadView(); }); return;
-        case Qt::Key_N: act([&] { m_logic->jumpToEvent(1); }); return;
-        case Qt::Key_P: act([&] { m_logic->jumpToEvent(-1); }); return;
-        case Qt::Key_Escape:
-            if (m_logic->cursorBRecord() >= 0) {
-                act([&] { m_logic->clearCursorB(); });
+            case Qt::Key_Left:
+            case Qt::Key_Right: {
+                const int step = event->key() == Qt::Key_Left ? -1 : 1;
+                act([&] { shift ? m_logic->moveCursorB(step) : m_logic->moveMarker(step); });
                 return;
             }
-            break;
-        default: break;
+            case Qt::Key_Home:
+                act([&] { m_logic->showLoadView(); });
+                return;
+            case Qt::Key_N:
+                act([&] { m_logic->jumpToEvent(1); });
+                return;
+            case Qt::Key_P:
+                act([&] { m_logic->jumpToEvent(-1); });
+                return;
+            case Qt::Key_Escape:
+                if (m_logic->cursorBRecord() >= 0) {
+                    act([&] { m_logic->clearCursorB(); });
+                    return;
+                }
+                break;
+            default:
+                break;
         }
     }
     QDialog::keyPressEvent(event);

@@ -27,7 +27,7 @@ class ChartWindow : public QDialog {
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
     ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-              const QString& programFolder, QWidget* parent = nullptr);
+                const QString& programFolder, QWidget* parent = nullptr);
     ~ChartWindow() override;
 
     ChartWindowLogic& logic() { return *m_logic; }
@@ -42,7 +42,8 @@ private:
     void build();
     QWidget* buildButtons();
     // Runs a logic action, then shows its values.
-    template <class Action> void act(Action action) {
+    template <class Action>
+    void act(Action action) {
         action();
         refresh();
     }

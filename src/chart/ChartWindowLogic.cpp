@@ -412,19 +412,19 @@ void ChartWindowLogic::updateCursorReadout() {
     if (m_cursorB < 0 || m_markerRecord >= kLogRecords) return;
     const auto a = std::size_t(m_markerRecord), b = std::size_t(m_cursorB);
     QStringList lines;
-    lines << QStringLiteral("\u0394t %1 Sec").arg(formatNumber(
-                 double(m_data.LogTime[b]) - double(m_data.LogTime[a]), kTimeFormat));
+    lines << QStringLiteral("\u0394t %1 Sec")
+                 .arg(formatNumber(double(m_data.LogTime[b]) - double(m_data.LogTime[a]),
+                                   kTimeFormat));
     for (int trace : {1, 2}) {
         const LogChannel& values = trace == 1 ? m_Trace1Values : m_Trace2Values;
         const QString& format = trace == 1 ? m_Trace1Format : m_Trace2Format;
-        const ChannelDisplay display = channelDisplay(
-            trace == 1 ? m_trace1Channel : m_trace2Channel, m_shell, m_data);
+        const ChannelDisplay display =
+            channelDisplay(trace == 1 ? m_trace1Channel : m_trace2Channel, m_shell, m_data);
         const CursorStatistics st = cursorStatistics(values, m_markerRecord, m_cursorB);
         lines << QStringLiteral("%1: B %2  \u0394 %3  min %4  max %5  mean %6")
                      .arg(display.title, readoutNumber(st.atB, format),
                           readoutNumber(st.delta, format), readoutNumber(st.minimum, format),
-                          readoutNumber(st.maximum, format),
-                          readoutNumber(float(st.mean), format));
+                          readoutNumber(st.maximum, format), readoutNumber(float(st.mean), format));
     }
     m_labels.lblCursorReadout = lines.join(u'\n');
 }
@@ -456,8 +456,7 @@ void ChartWindowLogic::saveChartImage() {
                 m_prompts.messageBox(
                     QStringLiteral("Put the header and comment lines of the printed page above "
                                    "the chart?"),
-                    Style::kYesNo + Style::kQuestion,
-                    QStringLiteral("Save Chart")) == Answer::Yes;
+                    Style::kYesNo + Style::kQuestion, QStringLiteral("Save Chart")) == Answer::Yes;
             if (withHeader) m_chart.setHeaderText(pageHeaderText());
             const bool saved = m_chart.saveImage(*path);
             if (withHeader) m_chart.setHeaderText(QString());
@@ -472,8 +471,7 @@ void ChartWindowLogic::saveChartImage() {
 QString ChartWindowLogic::pageHeaderText() const {
     QString text = m_shell.BrandingLines.value(0) + QStringLiteral(" ZR60B Data Printed: ") +
                    m_data.DownloadDate;
-    if (!m_shell.LogComment.isEmpty())
-        text += QStringLiteral("\nComment: ") + m_shell.LogComment;
+    if (!m_shell.LogComment.isEmpty()) text += QStringLiteral("\nComment: ") + m_shell.LogComment;
     return text;
 }
 

@@ -43,10 +43,14 @@ QString diagnosticCodeText(int code, const QStringList& diagCodeList) {
 
 QString eventText(const LogEvent& event, const QStringList& diagCodeList) {
     switch (event.kind) {
-    case LogEventKind::EngineStarted: return QStringLiteral("Engine started");
-    case LogEventKind::EngineStopped: return QStringLiteral("Engine stopped");
-    case LogEventKind::RevLimiter: return QStringLiteral("RPM limiter");
-    case LogEventKind::DiagnosticCode: return diagnosticCodeText(event.code, diagCodeList);
+        case LogEventKind::EngineStarted:
+            return QStringLiteral("Engine started");
+        case LogEventKind::EngineStopped:
+            return QStringLiteral("Engine stopped");
+        case LogEventKind::RevLimiter:
+            return QStringLiteral("RPM limiter");
+        case LogEventKind::DiagnosticCode:
+            return diagnosticCodeText(event.code, diagCodeList);
     }
     return {};
 }

@@ -24,15 +24,15 @@ QString csvNumber(float value) {
 }
 
 QByteArray logCsv(const LogData& d) {
-    QByteArray out = row({QStringLiteral("time_s"), QStringLiteral("rpm"), QStringLiteral("vss_mph"),
-                          QStringLiteral("map_inhg"), QStringLiteral("spark_adv_deg"),
-                          QStringLiteral("bat_v"), QStringLiteral("diag_code"),
-                          QStringLiteral("status_flags")});
+    QByteArray out =
+        row({QStringLiteral("time_s"), QStringLiteral("rpm"), QStringLiteral("vss_mph"),
+             QStringLiteral("map_inhg"), QStringLiteral("spark_adv_deg"), QStringLiteral("bat_v"),
+             QStringLiteral("diag_code"), QStringLiteral("status_flags")});
     for (std::size_t n = 0; n < std::size_t(kLogRecords); ++n) {
-        out += row({csvNumber(d.LogTime[n]), csvNumber(d.LogRPM[n]), csvNumber(d.LogVSS[n]),
-                    csvNumber(d.LogMAP[n]), csvNumber(d.LogSparkAdv[n]),
-                    csvNumber(d.LogBatVolts[n]), csvNumber(d.LogDiagCode[n]),
-                    csvNumber(d.LogStatusFlags[n])});
+        out +=
+            row({csvNumber(d.LogTime[n]), csvNumber(d.LogRPM[n]), csvNumber(d.LogVSS[n]),
+                 csvNumber(d.LogMAP[n]), csvNumber(d.LogSparkAdv[n]), csvNumber(d.LogBatVolts[n]),
+                 csvNumber(d.LogDiagCode[n]), csvNumber(d.LogStatusFlags[n])});
     }
     return out;
 }

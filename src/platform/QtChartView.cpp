@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QPicture>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 

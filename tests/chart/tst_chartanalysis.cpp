@@ -33,12 +33,6 @@ private slots:
 };
 
 namespace {
-void clickRecord(ChartRig& rig, int index, int shift = 0) {
-    rig.chart.nearestAnswer = index + 1;
-    rig.chart.dataAtPixel = QPointF(rig.data.LogTime[std::size_t(index)], 0);
-    rig.logic.chartMouse(MouseButton::kLeft, shift, 300, 300);
-}
-
 TimeWindow shown(const ChartRig& rig) {
     return {float(rig.chart.axes["X"].minimum), float(rig.chart.axes["X"].maximum)};
 }
@@ -52,12 +46,12 @@ void TestChartAnalysis::zoomBounds_data() {
     QTest::addColumn<float>("wantLo");
     QTest::addColumn<float>("wantHi");
     // A log of 400 s at 0.1 s: the narrowest window is 1 s (ten records).
-    QTest::newRow("narrow around the pointer") << 100.0f << 200.0f << 150.0f << 0.5 << 125.0f
-                                               << 175.0f;
-    QTest::newRow("pointer keeps its place") << 100.0f << 200.0f << 120.0f << 0.5 << 110.0f
-                                             << 160.0f;
-    QTest::newRow("no narrower than ten records") << 100.0f << 102.0f << 101.0f << 0.01
-                                                  << 100.5f << 101.5f;
+    QTest::newRow("narrow around the pointer")
+        << 100.0f << 200.0f << 150.0f << 0.5 << 125.0f << 175.0f;
+    QTest::newRow("pointer keeps its place")
+        << 100.0f << 200.0f << 120.0f << 0.5 << 110.0f << 160.0f;
+    QTest::newRow("no narrower than ten records")
+        << 100.0f << 102.0f << 101.0f << 0.01 << 100.5f << 101.5f;
     QTest::newRow("no wider than the log") << 0.0f << 300.0f << 150.0f << 10.0 << 0.0f << 400.0f;
     QTest::newRow("widening at the start stays in the log")
         << 0.0f << 100.0f << 10.0f << 2.0 << 0.0f << 200.0f;
@@ -144,13 +138,12 @@ void TestChartAnalysis::cursorStatistics_data() {
                             << 5.0f << 3.0;
     QTest::newRow("B before A") << std::vector<float>{1, 2, 3, 4, 5} << 4 << 1 << 2.0f << -3.0f
                                 << 2.0f << 5.0f << 3.5;
-    QTest::newRow("peak between the cursors")
-        << std::vector<float>{10, 0, 90, 20, 10} << 0 << 4 << 10.0f << 0.0f << 0.0f << 90.0f
-        << 26.0;
+    QTest::newRow("peak between the cursors") << std::vector<float>{10, 0, 90, 20, 10} << 0 << 4
+                                              << 10.0f << 0.0f << 0.0f << 90.0f << 26.0;
     QTest::newRow("one record") << std::vector<float>{7, 8} << 1 << 1 << 8.0f << 0.0f << 8.0f
                                 << 8.0f << 8.0;
-    QTest::newRow("only the span counts") << std::vector<float>{-50, 2, 4, 99} << 1 << 2 << 4.0f
-                                          << 2.0f << 2.0f << 4.0f << 3.0;
+    QTest::newRow("only the span counts")
+        << std::vector<float>{-50, 2, 4, 99} << 1 << 2 << 4.0f << 2.0f << 2.0f << 4.0f << 3.0;
 }
 
 void TestChartAnalysis::cursorStatistics() {
@@ -171,15 +164,14 @@ void TestChartAnalysis::secondCursor() {
     ChartRig rig(0.1f);
     rig.logic.load();
     clickRecord(rig, 1000);  // A at 100 s, RPM 2000
-    clickRecord(rig, 1100, ShiftState::kShift);
+    clickRecord(rig, 1100, 0, ShiftState::kShift);
     QCOMPARE(rig.logic.cursorBRecord(), 1100);
     QCOMPARE(rig.chart.markers["B"], double(rig.data.LogTime[1100]));
     QCOMPARE(rig.logic.MarkerTime(), rig.data.LogTime[1000]);  // A stayed
     const QStringList lines = rig.logic.labels().lblCursorReadout.split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("\u0394t 10.0 Sec"));
-    QCOMPARE(lines.at(1),
-             QStringLiteral("RPM: B 2100  \u0394 100  min 2000  max 2100  mean 2050"));
+    QCOMPARE(lines.at(1), QStringLiteral("RPM: B 2100  \u0394 100  min 2000  max 2100  mean 2050"));
     QVERIFY(lines.at(2).startsWith(QStringLiteral("VSS (MPH): B 28  \u0394 3")));
     rig.logic.moveCursorB(-100);
     QCOMPARE(rig.logic.cursorBRecord(), 1000);
@@ -199,9 +191,9 @@ void TestChartAnalysis::events_data() {
     QTest::addColumn<std::vector<float>>("rpm");
     QTest::addColumn<std::vector<LogEvent>>("expected");
     using K = LogEventKind;
-    QTest::newRow("nothing happens") << std::vector<float>{0, 0, 0} << std::vector<float>{0, 0, 0}
-                                     << std::vector<float>{900, 900, 900}
-                                     << std::vector<LogEvent>{};
+    QTest::newRow("nothing happens")
+        << std::vector<float>{0, 0, 0} << std::vector<float>{0, 0, 0}
+        << std::vector<float>{900, 900, 900} << std::vector<LogEvent>{};
     QTest::newRow("engine starts, then stops")
         << std::vector<float>{0x40, 0x40, 0x00, 0x02, 0x42} << std::vector<float>{0, 0, 0, 0, 0}
         << std::vector<float>{0, 0, 900, 900, 0}
@@ -209,9 +201,8 @@ void TestChartAnalysis::events_data() {
     QTest::newRow("a code appears, stays, changes, clears, returns")
         << std::vector<float>{0, 0, 0, 0, 0, 0} << std::vector<float>{0, 5, 5, 9, 0, 9}
         << std::vector<float>{900, 900, 900, 900, 900, 900}
-        << std::vector<LogEvent>{{1, K::DiagnosticCode, 5},
-                                 {3, K::DiagnosticCode, 9},
-                                 {5, K::DiagnosticCode, 9}};
+        << std::vector<LogEvent>{
+               {1, K::DiagnosticCode, 5}, {3, K::DiagnosticCode, 9}, {5, K::DiagnosticCode, 9}};
     QTest::newRow("the limiter, once per visit")
         << std::vector<float>{0, 0, 0, 0, 0} << std::vector<float>{0, 0, 0, 0, 0}
         << std::vector<float>{6000, 6500, 6700, 6000, 6600}
@@ -243,11 +234,11 @@ void TestChartAnalysis::eventMarksAndJumps() {
     for (std::size_t i = 2000; i < 2010; ++i) rig.data.LogDiagCode[i] = 5;
     for (std::size_t i = 2010; i < 2020; ++i) rig.data.LogDiagCode[i] = 44;
     rig.logic.load();
-    QCOMPARE(rig.chart.eventX, (std::vector<double>{double(rig.data.LogTime[500]),
-                                                     double(rig.data.LogTime[2000]),
-                                                     double(rig.data.LogTime[2010])}));
-    QCOMPARE(rig.chart.eventTexts, (QStringList{"Engine started", "Code 5: Crank Sensor Fault",
-                                                "Code 44"}));
+    QCOMPARE(rig.chart.eventX,
+             (std::vector<double>{double(rig.data.LogTime[500]), double(rig.data.LogTime[2000]),
+                                  double(rig.data.LogTime[2010])}));
+    QCOMPARE(rig.chart.eventTexts,
+             (QStringList{"Engine started", "Code 5: Crank Sensor Fault", "Code 44"}));
     rig.logic.jumpToEvent(-1);  // from the end of the log
     QCOMPARE(rig.logic.markerRecord(), 2010);
     rig.logic.jumpToEvent(-1);
@@ -296,8 +287,9 @@ void TestChartAnalysis::diagnosticCodeHoverNamesTheNumber() {
     rig.data.LogDiagCode[7] = 12;
     rig.logic.load();
     clickRecord(rig, 7);
-    QCOMPARE(rig.logic.labels().diagCodeToolTip,
-             QStringLiteral("Code 12: Manifold pressure sensor voltage out of range on the low side"));
+    QCOMPARE(
+        rig.logic.labels().diagCodeToolTip,
+        QStringLiteral("Code 12: Manifold pressure sensor voltage out of range on the low side"));
     clickRecord(rig, 8);
     QVERIFY(rig.logic.labels().diagCodeToolTip.isEmpty());
 }

@@ -29,15 +29,6 @@ private slots:
     void saveImageWithThePageHeader();
 };
 
-namespace {
-// Places the marker on record `index` as a left click would.
-void clickRecord(ChartRig& rig, int index, double x = 0) {
-    rig.chart.nearestAnswer = index + 1;
-    rig.chart.dataAtPixel = QPointF(x, 0);
-    rig.logic.chartMouse(MouseButton::kLeft, 0, 300, 300);
-}
-}  // namespace
-
 void TestChartNavigation::timeScales_data() {
     QTest::addColumn<float>("interval");
     QTest::addColumn<int>("markerRecord");  // -1: the marker where the load put it

@@ -38,6 +38,26 @@ void loadBrandedRide(ShellState& shell, LogData& data) {
         QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
 }
 
+// The chart window on the branded ride; change the ride before opening the window.
+struct WindowRig {
+    WindowRig() { loadBrandedRide(shell, data); }
+    // Opens the window at that size; false when it never came on screen.
+    bool open(QSize size = QSize()) {
+        window = std::make_unique<ChartWindow>(shell, data, prompts, printer, kResources);
+        if (size.isValid()) window->resize(size);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    template <class T> T* find(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    ShellState shell;
+    LogData data;
+    ScriptedPrompts prompts;
+    QPrinter printer;
+    std::unique_ptr<ChartWindow> window;
+};
+
 // Counts the layout passes asked for anywhere in a window.
 class LayoutRequests : public QObject {
 public:
@@ -48,10 +68,9 @@ public:
     int count = 0;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest) {
             ++count;
-            if (qEnvironmentVariableIsSet("ZR60B_DEBUG_LAYOUT")) qDebug() << "layout" << o;
         }
         return false;
     }
@@ -202,52 +221,42 @@ void TestQtChart::missingTemplateWindowStillOpens() {
 }
 
 void TestQtChart::chartKeysOnlyWithItsFocus() {
-    ShellState shell;
-    LogData data;
-    loadBrandedRide(shell, data);
-    ScriptedPrompts prompts;
-    QPrinter printer;
-    ChartWindow window(shell, data, prompts, printer, kResources);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowRig rig;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
     window.activateWindow();
-    auto* rpm = window.findChild<QRadioButton*>("optTrace1RPM");
+    auto* rpm = rig.find<QRadioButton>("optTrace1RPM");
     rpm->setFocus();
     const float before = window.logic().MarkerTime();
     QTest::keyClick(rpm, Qt::Key_Left);
     QCOMPARE(window.logic().MarkerTime(), before);  // the radio group took the arrow
     window.chart().setFocus();
     QTest::keyClick(&window.chart(), Qt::Key_Left);
-    QCOMPARE(window.logic().MarkerTime(), data.LogTime[kLogRecords - 1]);
+    QCOMPARE(window.logic().MarkerTime(), rig.data.LogTime[kLogRecords - 1]);
     QTest::keyClick(&window.chart(), Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(window.logic().cursorBRecord(), kLogRecords - 2);
-    QVERIFY(!window.findChild<QLabel*>("lblCursorReadout")->text().isEmpty());
+    QVERIFY(!rig.find<QLabel>("lblCursorReadout")->text().isEmpty());
     QTest::keyClick(&window.chart(), Qt::Key_Escape);  // clears B, the window stays
     QCOMPARE(window.logic().cursorBRecord(), -1);
     QVERIFY(window.isVisible());
     QTest::keyClick(&window.chart(), Qt::Key_P);
     QVERIFY(window.logic().markerRecord() < kLogRecords - 1);
-    QVERIFY(prompts.remaining().isEmpty());
+    QVERIFY(rig.prompts.remaining().isEmpty());
 }
 
 void TestQtChart::markerStepsLeaveTheLayoutAlone() {
-    ShellState shell;
-    LogData data;
-    loadBrandedRide(shell, data);
-    data.LogRPM[100] = 3.0e30f;  // a value that would not fit its box
-    shell.DiagCodeList << QStringLiteral("7,A description far longer than the readout box can "
-                                         "hold on any screen");
-    data.LogDiagCode[101] = 7;
-    ScriptedPrompts prompts;
-    QPrinter printer;
-    ChartWindow window(shell, data, prompts, printer, kResources);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowRig rig;
+    rig.data.LogRPM[100] = 3.0e30f;  // a value that would not fit its box
+    rig.shell.DiagCodeList << QStringLiteral(
+        "7,A description far longer than the readout box can hold on any screen");
+    rig.data.LogDiagCode[101] = 7;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
     window.logic().selectTimeScale(1);
     window.logic().moveMarker(-3900);
     window.refresh();
     QCoreApplication::processEvents();
-    const QRect diagBox = window.findChild<QLabel*>("lblDiagCodeNum")->geometry();
+    const QRect diagBox = rig.find<QLabel>("lblDiagCodeNum")->geometry();
     // The first key press activates the window and settles the focus; the steps follow.
     window.chart().setFocus();
     QTest::keyClick(&window.chart(), Qt::Key_Left);
@@ -258,20 +267,14 @@ void TestQtChart::markerStepsLeaveTheLayoutAlone() {
         QCoreApplication::processEvents();
     }
     QCOMPARE(requests.count, 0);
-    QCOMPARE(window.findChild<QLabel*>("lblDiagCodeNum")->geometry(), diagBox);
-    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(rig.find<QLabel>("lblDiagCodeNum")->geometry(), diagBox);
+    QVERIFY(rig.prompts.remaining().isEmpty());
 }
 
 void TestQtChart::wheelAndDragMoveTheTimeAxis() {
-    ShellState shell;
-    LogData data;
-    loadBrandedRide(shell, data);
-    ScriptedPrompts prompts;
-    QPrinter printer;
-    ChartWindow window(shell, data, prompts, printer, kResources);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCustomPlot* plot = window.chart().plot();
+    WindowRig rig;
+    QVERIFY(rig.open());
+    QCustomPlot* plot = rig.window->chart().plot();
     plot->replot();
     const QRect area = plot->axisRect()->rect();
     const QPoint at(area.left() + area.width() / 2, area.center().y());
@@ -281,9 +284,9 @@ void TestQtChart::wheelAndDragMoveTheTimeAxis() {
     QApplication::sendEvent(plot, &wheel);
     QVERIFY(plot->xAxis->range().size() < 384.0 * 0.7);
     QVERIFY(std::abs(plot->xAxis->pixelToCoord(at.x()) - time) < 0.5);  // kept its place
-    QVERIFY(!window.findChild<QRadioButton*>("optTimeScale4")->isChecked());
-    auto* scroll = window.findChild<QScrollBar*>("scrChart2D1");
-    QCOMPARE(scroll->value(), int(std::lround(plot->xAxis->range().center())));
+    QVERIFY(!rig.find<QRadioButton>("optTimeScale4")->isChecked());
+    QCOMPARE(rig.find<QScrollBar>("scrChart2D1")->value(),
+             int(std::lround(plot->xAxis->range().center())));
     const double lowerBefore = plot->xAxis->range().lower;
     QTest::mousePress(plot, Qt::RightButton, {}, at);
     QMouseEvent move(QEvent::MouseMove, at + QPoint(100, 0), plot->mapToGlobal(at + QPoint(100, 0)),
@@ -294,44 +297,29 @@ void TestQtChart::wheelAndDragMoveTheTimeAxis() {
     QTest::mouseDClick(plot, Qt::LeftButton, {}, at);
     QCOMPARE(plot->xAxis->range().upper, 384.0);
     QCOMPARE(plot->xAxis->range().lower, 0.0);
-    QVERIFY(window.findChild<QRadioButton*>("optTimeScale4")->isChecked());
+    QVERIFY(rig.find<QRadioButton>("optTimeScale4")->isChecked());
 }
 
 void TestQtChart::fitsA1024By768Screen() {
-    ShellState shell;
-    LogData data;
-    loadBrandedRide(shell, data);
-    ScriptedPrompts prompts;
-    QPrinter printer;
-    ChartWindow window(shell, data, prompts, printer, kResources);
-    if (qEnvironmentVariableIsSet("ZR60B_DEBUG_LAYOUT"))
-        for (QWidget* w : window.findChildren<QWidget*>())
-            if (w->parentWidget() == &window) qDebug() << w << w->minimumSizeHint() << w->sizeHint();
+    WindowRig rig;
+    QVERIFY(rig.open(QSize(1024, 700)));
+    ChartWindow& window = *rig.window;
     QVERIFY2(window.minimumSizeHint().width() <= 1024,
              qPrintable(QString::number(window.minimumSizeHint().width())));
     QVERIFY(window.minimumSizeHint().height() <= 700);
-    window.resize(1024, 700);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.width(), 1024);
     // Maximised, each label keeps its value beside it.
     window.resize(1900, 1000);
     QCoreApplication::processEvents();
-    const auto* legend = window.findChild<QLabel*>("lblDiagCodeLegend");
-    const auto* value = window.findChild<QLabel*>("lblDiagCodeNum");
+    const QLabel* legend = rig.find<QLabel>("lblDiagCodeLegend");
+    const QLabel* value = rig.find<QLabel>("lblDiagCodeNum");
     QVERIFY(value->geometry().left() - legend->geometry().right() < 40);
 }
 
 void TestQtChart::analysisViewShowsBothCursorsAndEvents() {
-    ShellState shell;
-    LogData data;
-    loadBrandedRide(shell, data);
-    ScriptedPrompts prompts;
-    QPrinter printer;
-    ChartWindow window(shell, data, prompts, printer, kResources);
-    window.resize(1024, 740);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowRig rig;
+    QVERIFY(rig.open(QSize(1024, 740)));
+    ChartWindow& window = *rig.window;
     ChartWindowLogic& logic = window.logic();
     QVERIFY(logic.events().size() >= 3);
     // Around the first diagnostic code: A before it, B after it, a minute wide.
@@ -339,21 +327,20 @@ void TestQtChart::analysisViewShowsBothCursorsAndEvents() {
     for (const LogEvent& e : logic.events())
         if (e.kind == LogEventKind::DiagnosticCode && codeRecord < 0) codeRecord = e.record;
     QVERIFY(codeRecord > 150);
-    const float at = data.LogTime[std::size_t(codeRecord)];
-    logic.showLoadView();
+    const float at = rig.data.LogTime[std::size_t(codeRecord)];
     logic.zoom(60.0 / double(logic.visibleWindow().hi - logic.visibleWindow().lo), at);
-    logic.moveMarker(codeRecord - 100 - logic.markerRecord());
-    logic.placeCursorB(codeRecord + 100);
+    logic.moveMarker(codeRecord - 120 - logic.markerRecord());
+    logic.placeCursorB(codeRecord + 90);
     window.refresh();
     window.chart().plot()->replot();
     QCoreApplication::processEvents();
     const QImage picture = window.grab().toImage();
     QVERIFY(countColour(picture, QColor(150, 0, 170)) > 20);  // cursor B
     QVERIFY(countColour(picture, QColor(200, 90, 0)) > 3);    // an event mark
-    QVERIFY(window.findChild<QLabel*>("lblCursorReadout")->text().count(u'\n') == 2);
+    QCOMPARE(rig.find<QLabel>("lblCursorReadout")->text().count(u'\n'), 2);
     if (!artifactFolder().isEmpty())
         picture.save(artifactFolder() + QStringLiteral("/chart-analysis.png"));
-    QVERIFY(prompts.remaining().isEmpty());
+    QVERIFY(rig.prompts.remaining().isEmpty());
 }
 
 void TestQtChart::printsToPdf() {

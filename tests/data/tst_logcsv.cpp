@@ -57,15 +57,14 @@ void TestLogCsv::valuesEqualTheLogFile() {
     ProgramState state;
     state.shell = m_shell;
     state.data = m_data;
-    const QList<QByteArray> logLines = LogFileWriter::wholeFile(state, QStringLiteral("VEXA"))
-                                           .split('\n');
+    const QList<QByteArray> logLines =
+        LogFileWriter::wholeFile(state, QStringLiteral("VEXA")).split('\n');
     const QList<QByteArray> csvLines = logCsv(m_data).split('\n');
     // The log file's records follow its two header lines; their first eight columns are ours.
     for (int n = 0; n < kLogRecords; ++n) {
         const QList<QByteArray> fromLog = logLines.at(n + 2).trimmed().split(',');
         const QList<QByteArray> fromCsv = csvLines.at(n + 1).split(',');
-        for (int c = 0; c < 8; ++c)
-            QCOMPARE(fromCsv.at(c).toFloat(), fromLog.at(c).toFloat());
+        for (int c = 0; c < 8; ++c) QCOMPARE(fromCsv.at(c).toFloat(), fromLog.at(c).toFloat());
     }
 }
 
@@ -106,9 +105,9 @@ void TestLogCsv::exportWritesBothFiles() {
     const QString path = dir.filePath(QStringLiteral("ride.csv"));
     ScriptedPrompts prompts;
     prompts.expectSaveFile(path);
-    prompts.expectMessage(QStringLiteral("Also export the operating statistics to ride-statistics.csv?"),
-                          Style::kYesNo + Style::kQuestion, QStringLiteral("Export CSV"),
-                          Answer::Yes);
+    prompts.expectMessage(
+        QStringLiteral("Also export the operating statistics to ride-statistics.csv?"),
+        Style::kYesNo + Style::kQuestion, QStringLiteral("Export CSV"), Answer::Yes);
     QVERIFY(exportCsv(prompts, m_shell, m_data));
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join(u'\n')));
     QFile log(path), stats(dir.filePath(QStringLiteral("ride-statistics.csv")));
