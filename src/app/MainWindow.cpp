@@ -22,6 +22,7 @@
 #include "app/PortSelectPanel.h"
 #include "app/ShellSettings.h"
 #include "data/CommentPrompt.h"
+#include "data/CsvExport.h"
 #include "data/DataBuffer.h"
 #include "data/Download.h"
 #include "data/LogFileCommands.h"
@@ -89,6 +90,7 @@ void MainWindow::buildMenus() {
     QMenu* file = addMenu("mnuFile", QStringLiteral("&File"));
     addItem(file, "mnuOpenFile", QStringLiteral("&Open File"));
     addItem(file, "mnuSaveFile", QStringLiteral("&Save File"));
+    addItem(file, "mnuExportCsv", QStringLiteral("&Export CSV..."));
     addSeparator(file, "mnuSep1");
     addItem(file, "mnuPrintSetup", QStringLiteral("Print Set&up"));
     addSeparator(file, "mnuSep2");
@@ -184,6 +186,7 @@ void MainWindow::connectCommands() {
     const std::pair<const char*, void (MainWindow::*)()> commands[] = {
         {"mnuOpenFile", &MainWindow::openFile},
         {"mnuSaveFile", &MainWindow::saveFile},
+        {"mnuExportCsv", &MainWindow::exportCsv},
         {"mnuPrintSetup", &MainWindow::printSetup},
         {"mnuExit", &MainWindow::exitProgram},
         {"mnuEditZR60BParams", &MainWindow::editLoggingParameters},
@@ -302,6 +305,10 @@ void MainWindow::selectUnits() {
     }
     // Rebuilt in the new units when reopened.
     closeRealTimeDisplay();
+}
+
+void MainWindow::exportCsv() {
+    zr60b::exportCsv(m_services.prompts, m_services.state.shell, m_services.state.data);
 }
 
 void MainWindow::viewChart() {

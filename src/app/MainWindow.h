@@ -73,6 +73,7 @@ public slots:
     // File
     void openFile();
     void saveFile();
+    void exportCsv();
     void printSetup();
     void exitProgram();
     // Edit

@@ -1,15 +1,18 @@
 #include "chart/ChartWindow.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
@@ -36,23 +39,34 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-// A readout value: bold, fixed width so the panel does not jump as values change.
-QLabel* readout(QWidget* parent, const char* name, int minimumWidth) {
+// A wheel notch narrows the window to this share of its width (and widens it by its inverse).
+constexpr double kZoomPerNotch = 0.8;
+
+// A readout value: bold, in a box of fixed size. A label of fixed size never asks its layout to
+// be redone when its text changes, so a marker step repaints the readouts and nothing else.
+QLabel* readout(QWidget* parent, const char* name, int width) {
     QLabel* l = label(parent, name, QString());
     QFont f = l->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.15);
     l->setFont(f);
-    l->setMinimumWidth(minimumWidth);
     l->setFrameShape(QFrame::StyledPanel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFixedSize(width, QFontMetrics(f).height() + 2 * l->frameWidth() + 4);
     return l;
+}
+
+// Shows `text` in a fixed-width label, cut with an ellipsis when it does not fit (the whole text
+// is in the tooltip).
+void setElidedText(QLabel* l, const QString& text) {
+    const int room = l->contentsRect().width() - 2 * l->margin() - 4;
+    l->setText(l->fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 10)));
 }
 }  // namespace
 
-ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-                     const QString& programFolder, QWidget* parent)
+ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts,
+                         QPrinter& printer, const QString& programFolder, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmChart1"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging Program - Chart Display"));
@@ -61,9 +75,14 @@ ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompt
     m_logic = std::make_unique<ChartWindowLogic>(shell, data, *m_chart, prompts, *m_printer,
                                                  programFolder);
     m_chart->setMouseHandler([this](int button, int shift, double x, double y) {
-        m_logic->chartMouse(button, shift, x, y);
-        refresh();
+        act([&] { m_logic->chartMouse(button, shift, x, y); });
     });
+    m_chart->setNavigationHandlers(
+        {[this](double steps, double at) {
+             act([&] { m_logic->zoom(std::pow(kZoomPerNotch, steps), at); });
+         },
+         [this](double seconds) { act([&] { m_logic->pan(seconds); }); },
+         [this] { act([&] { m_logic->showLoadView(); }); }});
     m_logic->load();
     colourReadouts();
     refresh();
@@ -72,7 +91,11 @@ ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompt
 ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::build() {
+    // Fits a 1024x768 screen; wider screens get the chart wider.
     resize(1180, 760);
+    if (const QScreen* screen = this->screen())
+        resize(std::min(1180, screen->availableGeometry().width()),
+               std::min(760, screen->availableGeometry().height()));
     auto* root = new QVBoxLayout(this);
     m_chart = new QtChartView(this);
     m_chart->setObjectName(QStringLiteral("Chart2D1"));
@@ -82,9 +105,20 @@ void ChartWindow::build() {
     root->addWidget(m_scroll);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
         if (m_refreshing) return;
-        m_logic->scrollTo(value);
-        refresh();
+        act([&] { m_logic->scrollTo(value); });
     });
+    // The two cursors' readout: three lines of fixed height, empty with the marker alone; the
+    // buttons beside it.
+    m_lblCursorReadout = new QLabel(this);
+    m_lblCursorReadout->setObjectName(QStringLiteral("lblCursorReadout"));
+    m_lblCursorReadout->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_lblCursorReadout->setFixedHeight(3 * m_lblCursorReadout->fontMetrics().lineSpacing() + 4);
+    m_lblCursorReadout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_lblCursorReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(m_lblCursorReadout, 1);
+    strip->addWidget(buildButtons());
+    root->addLayout(strip);
 
     auto* panel = new QHBoxLayout;
     root->addLayout(panel);
@@ -101,8 +135,7 @@ void ChartWindow::build() {
             grid->addWidget(option, int(i % 3), int(i / 3));
             options[i] = option;
             connect(option, &QRadioButton::clicked, this, [this, trace, channel = o.channel] {
-                m_logic->selectTrace(trace, channel);
-                refresh();
+                act([&] { m_logic->selectTrace(trace, channel); });
             });
         }
         panel->addWidget(frame);
@@ -115,12 +148,10 @@ void ChartWindow::build() {
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(QLatin1String(scaleCaptions[std::size_t(i)]), scales);
         option->setObjectName(QStringLiteral("optTimeScale%1").arg(i + 1));
-        scaleGrid->addWidget(option, i % 2, i / 2);
+        scaleGrid->addWidget(option, i, 0);
         m_timeScale[std::size_t(i)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, i] {
-            m_logic->selectTimeScale(i + 1);
-            refresh();
-        });
+        connect(option, &QRadioButton::clicked, this,
+                [this, i] { act([&] { m_logic->selectTimeScale(i + 1); }); });
     }
     panel->addWidget(scales);
 
@@ -128,9 +159,9 @@ void ChartWindow::build() {
     auto* marker = new QFrame(this);
     marker->setFrameShape(QFrame::StyledPanel);
     auto* markerGrid = new QGridLayout(marker);
-    m_lblMarkerTime = readout(marker, "lblMarkerTime", 110);
-    m_lblMarkerTrace1 = readout(marker, "lblMarkerTrace1", 110);
-    m_lblMarkerTrace2 = readout(marker, "lblMarkerTrace2", 110);
+    m_lblMarkerTime = readout(marker, "lblMarkerTime", 100);
+    m_lblMarkerTrace1 = readout(marker, "lblMarkerTrace1", 100);
+    m_lblMarkerTrace2 = readout(marker, "lblMarkerTrace2", 100);
     m_lblMarkerTrace1Legend = new QLabel(QStringLiteral("Trace 1"), marker);
     m_lblMarkerTrace2Legend = new QLabel(QStringLiteral("Trace 2"), marker);
     markerGrid->addWidget(new QLabel(QStringLiteral("Marker"), marker), 0, 0);
@@ -141,6 +172,8 @@ void ChartWindow::build() {
     markerGrid->addWidget(m_lblMarkerTrace2, 2, 1);
     panel->addWidget(marker);
 
+    // Labels stand next to their values however wide the window grows: the stretch goes to
+    // the right of the values, not between label and value.
     auto* misc = new QFrame(this);
     misc->setObjectName(QStringLiteral("fraMiscData"));
     misc->setFrameShape(QFrame::StyledPanel);
@@ -158,38 +191,69 @@ void ChartWindow::build() {
     m_lblLogIntervalData = readout(misc, "lblLogIntervalData", 60);
     m_lblLogIntervalData->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     miscGrid->addWidget(m_lblLogIntervalData, 2, 1);
+    miscGrid->setColumnStretch(2, 1);
     panel->addWidget(misc, 1);
+}
 
-    auto* buttons = new QVBoxLayout;
+QWidget* ChartWindow::buildButtons() {
+    auto* box = new QWidget(this);
+    auto* buttons = new QGridLayout(box);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    int slot = 0;
     auto addButton = [&](const char* name, const QString& caption, auto action) {
-        auto* button = new QPushButton(caption, this);
+        auto* button = new QPushButton(caption, box);
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
-        buttons->addWidget(button);
+        buttons->addWidget(button, slot / 3, slot % 3);
+        ++slot;
         connect(button, &QPushButton::clicked, this, action);
         return button;
     };
-    addButton("cmdReset", QStringLiteral("Reset Time Display"), [this] {
-        m_logic->resetTimeDisplay();
-        refresh();
-    });
-    addButton("cmdPrint", QStringLiteral("Print"), [this] {
-        m_logic->print();
-        refresh();
-    });
+    addButton("cmdReset", QStringLiteral("Reset Time Display"),
+              [this] { act([&] { m_logic->resetTimeDisplay(); }); });
+    addButton("cmdPrint", QStringLiteral("Print"), [this] { act([&] { m_logic->print(); }); });
     addButton("cmdSaveImage", QStringLiteral("Save Image..."),
               [this] { m_logic->saveChartImage(); });
+    addButton("cmdExportCsv", QStringLiteral("Export CSV..."), [this] { m_logic->exportCsv(); });
+    addButton("cmdClearCursor", QStringLiteral("Clear Cursor B"),
+              [this] { act([&] { m_logic->clearCursorB(); }); });
     addButton("cmdExit", QStringLiteral("Exit"), [this] { close(); });
-    panel->addLayout(buttons);
+    return box;
+}
 
-    // The arrow keys step the marker one record, whatever control has the focus.
-    for (auto [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, [this, step = step] {
-            m_logic->moveMarker(step);
-            refresh();
-        });
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    // The chart's keys work only while it has the focus; elsewhere the arrows move the options.
+    QWidget* focus = focusWidget();
+    const bool chartFocused = focus && (focus == m_chart || m_chart->isAncestorOf(focus));
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (chartFocused) {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right: {
+                const int step = event->key() == Qt::Key_Left ? -1 : 1;
+                act([&] { shift ? m_logic->moveCursorB(step) : m_logic->moveMarker(step); });
+                return;
+            }
+            case Qt::Key_Home:
+                act([&] { m_logic->showLoadView(); });
+                return;
+            case Qt::Key_N:
+                act([&] { m_logic->jumpToEvent(1); });
+                return;
+            case Qt::Key_P:
+                act([&] { m_logic->jumpToEvent(-1); });
+                return;
+            case Qt::Key_Escape:
+                if (m_logic->cursorBRecord() >= 0) {
+                    act([&] { m_logic->clearCursorB(); });
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
     }
+    QDialog::keyPressEvent(event);
 }
 
 void ChartWindow::colourReadouts() {
@@ -212,12 +276,20 @@ void ChartWindow::refresh() {
     m_lblMarkerTrace1->setText(l.lblMarkerTrace1);
     m_lblMarkerTrace2->setText(l.lblMarkerTrace2);
     m_lblEngStatus->setText(l.lblEngStatus);
-    m_lblDiagCodeNum->setText(l.lblDiagCodeNum);
+    setElidedText(m_lblDiagCodeNum, l.lblDiagCodeNum);
+    m_lblDiagCodeNum->setToolTip(l.diagCodeToolTip);
+    m_lblCursorReadout->setText(l.lblCursorReadout);
     for (std::size_t i = 0; i < kChannelOptions.size(); ++i) {
         m_trace1[i]->setChecked(kChannelOptions[i].channel == m_logic->trace1Channel());
         m_trace2[i]->setChecked(kChannelOptions[i].channel == m_logic->trace2Channel());
     }
-    m_timeScale[std::size_t(m_logic->timeScaleOption() - 1)]->setChecked(true);
+    // A width of the mouse's own leaves no preset checked.
+    for (std::size_t i = 0; i < m_timeScale.size(); ++i) {
+        QRadioButton* option = m_timeScale[i];
+        option->setAutoExclusive(false);
+        option->setChecked(int(i) + 1 == m_logic->timeScaleOption());
+        option->setAutoExclusive(true);
+    }
     const ScrollBarModel& bar = m_logic->scrollBar();
     m_scroll->setRange(bar.minimum(), bar.maximum());
     m_scroll->setPageStep(bar.largeChange());

@@ -1,6 +1,8 @@
 // The chart window frmChart1: the chart with its scroll bar, the trace and time-scale options,
-// the marker readout, engine status, diagnostic code and log interval, and the Reset, Print,
-// Save Image and Exit buttons. A thin view: ChartWindowLogic does the work, this binds it.
+// the marker and cursor readouts, engine status, diagnostic code and log interval, and the
+// Reset, Print, Save Image, Export CSV, Clear Cursor B and Exit buttons. The chart takes the
+// keyboard while it has the focus (arrows, Shift+arrows, Esc, Home, N, P). A thin view:
+// ChartWindowLogic does the work, this binds it.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +11,7 @@
 
 #include "chart/ChartWindowLogic.h"
 
+class QKeyEvent;
 class QLabel;
 class QPrinter;
 class QRadioButton;
@@ -24,7 +27,7 @@ class ChartWindow : public QDialog {
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
     ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-              const QString& programFolder, QWidget* parent = nullptr);
+                const QString& programFolder, QWidget* parent = nullptr);
     ~ChartWindow() override;
 
     ChartWindowLogic& logic() { return *m_logic; }
@@ -32,8 +35,18 @@ public:
     // Shows the logic's values on the controls.
     void refresh();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
+    QWidget* buildButtons();
+    // Runs a logic action, then shows its values.
+    template <class Action>
+    void act(Action action) {
+        action();
+        refresh();
+    }
     void colourReadouts();
 
     QtChartView* m_chart = nullptr;
@@ -49,6 +62,7 @@ private:
     QLabel* m_lblEngStatus = nullptr;
     QLabel* m_lblDiagCodeNum = nullptr;
     QLabel* m_lblLogIntervalData = nullptr;
+    QLabel* m_lblCursorReadout = nullptr;
     std::unique_ptr<QtPrinter> m_printer;
     std::unique_ptr<ChartWindowLogic> m_logic;
     bool m_refreshing = false;

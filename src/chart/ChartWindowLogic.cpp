@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "chart/ChartPrintout.h"
+#include "chart/CursorStatistics.h"
 #include "chart/DiagnosticText.h"
 #include "chart/NumberFormat.h"
-#include "chart/TimeWindow.h"
+#include "chart/TimeZoom.h"
+#include "data/CsvExport.h"
 #include "platform/ChartView.h"
 #include "platform/Procedure.h"
 
@@ -18,6 +20,7 @@ const QString kAxisX = QStringLiteral("X");
 const QString kAxisY = QStringLiteral("Y");
 const QString kAxisY2 = QStringLiteral("Y2");
 const QString kMarker = QStringLiteral("X");
+const QString kCursorB = QStringLiteral("B");
 const QString kSeconds = QStringLiteral(" Sec ");
 const QString kTimeFormat = QStringLiteral("##0.0");
 const QString kDefaultTraceFormat = QStringLiteral("###0");
@@ -28,6 +31,18 @@ constexpr int kLoadLargeChange = 900;
 constexpr int kLoadSmallChange = 150;
 constexpr float kLoadWindowWidth = 900.0f;
 constexpr double kMaxPixel = 1e6;
+// A readout box holds this many characters; a longer number is shown in exponent form instead
+// of overflowing the box or being cut.
+constexpr int kReadoutChars = 9;
+constexpr int kExponentDigits = 2;
+// A window the mouse chose scrolls a sixth of its width per arrow of the scroll bar.
+constexpr int kFreeSmallChangeParts = 6;
+
+QString readoutNumber(float value, const QString& format) {
+    const QString text = formatNumber(value, format);
+    if (text.size() <= kReadoutChars) return text;
+    return QString::number(double(value), 'e', kExponentDigits);
+}
 
 // A pointer position in pixels, rounded halves to even; nonsense is an overflow, not a wild cast.
 int toPixel(double value) {
@@ -113,6 +128,16 @@ void ChartWindowLogic::load() {
             s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
             s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
             s([&] { m_timeScaleOption = kTimeScaleCount; });
+            s([&] {
+                m_events = detectEvents(m_data);
+                std::vector<double> times;
+                QStringList texts;
+                for (const LogEvent& e : m_events) {
+                    times.push_back(m_data.LogTime[std::size_t(e.record)]);
+                    texts << eventText(e, m_shell.DiagCodeList);
+                }
+                m_chart.setEventMarks(times, texts);
+            });
         });
 }
 
@@ -135,7 +160,21 @@ void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
         s([&] { fillTraceValues(display, values); });
         s([&] { m_chart.copyYValues(group, kSeries, values); });
         s([&] { m_chart.setBatchUpdates(group, false); });
+        // A readout on show follows its trace at once: never the old channel's value under the
+        // new channel's name.
+        s([&] {
+            QString& readout = trace == 1 ? m_labels.lblMarkerTrace1 : m_labels.lblMarkerTrace2;
+            if (!readout.isEmpty() && m_markerRecord < kLogRecords)
+                readout = traceReadout(trace, m_markerRecord);
+            updateCursorReadout();
+        });
     });
+}
+
+QString ChartWindowLogic::traceReadout(int trace, int record) const {
+    const auto i = std::size_t(record);
+    return trace == 1 ? readoutNumber(m_Trace1Values[i], m_Trace1Format)
+                      : readoutNumber(m_Trace2Values[i], m_Trace2Format);
 }
 
 void ChartWindowLogic::clearTraceReadouts() {
@@ -169,6 +208,7 @@ void ChartWindowLogic::scrollTo(int value) {
 }
 
 void ChartWindowLogic::scrollChanged() {
+    if (m_followingWindow) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { clearTraceReadouts(); });
         s([&] {
@@ -192,22 +232,26 @@ void ChartWindowLogic::showRecord(int index) {
                 formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds;
         });
         s([&] {
-            m_labels.lblMarkerTrace1 = formatNumber(m_Trace1Values[i], m_Trace1Format);
-            m_labels.lblMarkerTrace2 = formatNumber(m_Trace2Values[i], m_Trace2Format);
+            m_labels.lblMarkerTrace1 = traceReadout(1, index);
+            m_labels.lblMarkerTrace2 = traceReadout(2, index);
         });
         s([&] {
             const float code = m_data.LogDiagCode[i];
+            m_labels.diagCodeToolTip.clear();
             if (!(code > 0)) {
                 m_labels.lblDiagCodeNum.clear();
             } else if (auto text = diagnosticDescription(m_shell.DiagCodeList, code)) {
                 m_labels.lblDiagCodeNum = *text;
+                m_labels.diagCodeToolTip =
+                    diagnosticCodeText(int(std::lround(code)), m_shell.DiagCodeList);
             }
         });
         s([&] { m_labels.lblEngStatus = engineStatusText(m_data.LogStatusFlags[i]); });
+        s([&] { updateCursorReadout(); });
     });
 }
 
-void ChartWindowLogic::chartMouse(int button, int /*shift*/, double xTwips, double yTwips) {
+void ChartWindowLogic::chartMouse(int button, int shift, double xTwips, double yTwips) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         QPoint pixel;
         s([&] {
@@ -215,6 +259,13 @@ void ChartWindowLogic::chartMouse(int button, int /*shift*/, double xTwips, doub
             pixel = QPoint(toPixel(xTwips / twips.x()), toPixel(yTwips / twips.y()));
         });
         if (button != MouseButton::kLeft) return;
+        if (shift & ShiftState::kShift) {
+            s([&] {
+                const int point = m_chart.nearestPoint(kTrace1Group, pixel, kNearnessMode);
+                if (point >= 1 && point <= kLogRecords) placeCursorB(point - 1);
+            });
+            return;
+        }
         s([&] {
             m_chart.setMarkerValue(kMarker, m_chart.dataCoordinates(kTrace1Group, pixel).x());
         });
@@ -229,6 +280,7 @@ void ChartWindowLogic::chartMouse(int button, int /*shift*/, double xTwips, doub
                 m_labels.lblMarkerTrace2.clear();
                 m_labels.lblDiagCodeNum.clear();
                 m_labels.lblEngStatus.clear();
+                m_labels.diagCodeToolTip.clear();
             });
         }
     });
@@ -259,6 +311,134 @@ void ChartWindowLogic::moveMarker(int records) {
     });
 }
 
+TimeWindow ChartWindowLogic::visibleWindow() const {
+    return {float(m_chart.axisMinimum(kAxisX)), float(m_chart.axisMaximum(kAxisX))};
+}
+
+void ChartWindowLogic::showFreeWindow(TimeWindow window, bool keepPreset) {
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] {
+            m_chart.setAxisMinimum(kAxisX, window.lo);
+            m_chart.setAxisMaximum(kAxisX, window.hi);
+        });
+        s([&] {
+            const float width = window.hi - window.lo;
+            if (!keepPreset) {
+                m_WindowWidth = width;
+                m_timeScaleOption = 0;
+                const int page = std::max(1, int(toInt16(width)));
+                m_scroll.setLargeChange(page);
+                m_scroll.setSmallChange(std::max(1, page / kFreeSmallChangeParts));
+            }
+            // The bar holds the window's centre; it follows without moving the window again.
+            const int centre = std::clamp<int>(toInt16((window.lo + window.hi) / 2),
+                                               m_scroll.minimum(), m_scroll.maximum());
+            m_followingWindow = true;
+            try {
+                m_scroll.setValue(centre);
+            } catch (...) {
+                m_followingWindow = false;
+                throw;
+            }
+            m_followingWindow = false;
+        });
+    });
+}
+
+void ChartWindowLogic::zoom(double factor, double at) {
+    if (!m_chartConfigured) return;
+    const ZoomBounds bounds = zoomBounds(m_TotalTime, m_shell.LogInterval);
+    const TimeWindow before = visibleWindow();
+    const TimeWindow after = zoomWindow(before, float(at), factor, bounds);
+    if (after.lo == before.lo && after.hi == before.hi) return;
+    showFreeWindow(after, false);
+}
+
+void ChartWindowLogic::pan(double seconds) {
+    if (!m_chartConfigured) return;
+    const ZoomBounds bounds = zoomBounds(m_TotalTime, m_shell.LogInterval);
+    showFreeWindow(panWindow(visibleWindow(), float(seconds), bounds), true);
+}
+
+void ChartWindowLogic::showLoadView() {
+    if (!m_chartConfigured) return;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] {
+            m_WindowWidth = kLoadWindowWidth;
+            m_timeScaleOption = kTimeScaleCount;
+            m_scroll.setLargeChange(kLoadLargeChange);
+            m_scroll.setSmallChange(kLoadSmallChange);
+        });
+        s([&] {
+            const int end = toInt16(m_TotalTime);
+            if (m_scroll.value() == end)
+                scrollChanged();
+            else
+                m_scroll.setValue(end);
+        });
+    });
+}
+
+void ChartWindowLogic::placeCursorB(int record) {
+    if (!m_chartConfigured || record < 0 || record >= kLogRecords) return;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { m_chart.setMarkerValue(kCursorB, m_data.LogTime[std::size_t(record)]); });
+        s([&] {
+            m_cursorB = record;
+            updateCursorReadout();
+        });
+    });
+}
+
+void ChartWindowLogic::moveCursorB(int records) {
+    // Without B the first Shift+arrow sets it beside the marker.
+    const int from = m_cursorB >= 0 ? m_cursorB : std::min(m_markerRecord, kLogRecords - 1);
+    placeCursorB(from + records);
+}
+
+void ChartWindowLogic::clearCursorB() {
+    if (m_cursorB < 0) return;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        s([&] { m_chart.hideMarker(kCursorB); });
+        s([&] {
+            m_cursorB = -1;
+            updateCursorReadout();
+        });
+    });
+}
+
+void ChartWindowLogic::updateCursorReadout() {
+    m_labels.lblCursorReadout.clear();
+    if (m_cursorB < 0 || m_markerRecord >= kLogRecords) return;
+    const auto a = std::size_t(m_markerRecord), b = std::size_t(m_cursorB);
+    QStringList lines;
+    lines << QStringLiteral("\u0394t %1 Sec")
+                 .arg(formatNumber(double(m_data.LogTime[b]) - double(m_data.LogTime[a]),
+                                   kTimeFormat));
+    for (int trace : {1, 2}) {
+        const LogChannel& values = trace == 1 ? m_Trace1Values : m_Trace2Values;
+        const QString& format = trace == 1 ? m_Trace1Format : m_Trace2Format;
+        const ChannelDisplay display =
+            channelDisplay(trace == 1 ? m_trace1Channel : m_trace2Channel, m_shell, m_data);
+        const CursorStatistics st = cursorStatistics(values, m_markerRecord, m_cursorB);
+        lines << QStringLiteral("%1: B %2  \u0394 %3  min %4  max %5  mean %6")
+                     .arg(display.title, readoutNumber(st.atB, format),
+                          readoutNumber(st.delta, format), readoutNumber(st.minimum, format),
+                          readoutNumber(st.maximum, format), readoutNumber(float(st.mean), format));
+    }
+    m_labels.lblCursorReadout = lines.join(u'\n');
+}
+
+void ChartWindowLogic::jumpToEvent(int direction) {
+    if (!m_chartConfigured) return;
+    const int target = neighbourEvent(m_events, m_markerRecord, direction);
+    if (target >= 0) moveMarker(target - m_markerRecord);
+}
+
+void ChartWindowLogic::exportCsv() {
+    zr60b::exportCsv(m_prompts, m_shell, m_data);
+}
+
 void ChartWindowLogic::print() {
     printChart(m_prompts, m_printer, m_chart, m_shell, m_data);
 }
@@ -270,12 +450,29 @@ void ChartWindowLogic::saveChartImage() {
                 m_prompts.saveFileName({QStringLiteral("Save Chart"),
                                         QStringLiteral("PNG Image (*.png);;PDF Document (*.pdf)"),
                                         QStringLiteral("png"), QString()});
-            if (path && !m_chart.saveImage(*path))
+            if (!path) return;
+            // The picture can carry the printed page's header and comment lines above the chart.
+            const bool withHeader =
+                m_prompts.messageBox(
+                    QStringLiteral("Put the header and comment lines of the printed page above "
+                                   "the chart?"),
+                    Style::kYesNo + Style::kQuestion, QStringLiteral("Save Chart")) == Answer::Yes;
+            if (withHeader) m_chart.setHeaderText(pageHeaderText());
+            const bool saved = m_chart.saveImage(*path);
+            if (withHeader) m_chart.setHeaderText(QString());
+            if (!saved)
                 m_prompts.messageBox(
                     QStringLiteral("The chart could not be saved to %1.").arg(*path),
                     Style::kOk + Style::kExclamation, QStringLiteral("Save Chart"));
         });
     });
+}
+
+QString ChartWindowLogic::pageHeaderText() const {
+    QString text = m_shell.BrandingLines.value(0) + QStringLiteral(" ZR60B Data Printed: ") +
+                   m_data.DownloadDate;
+    if (!m_shell.LogComment.isEmpty()) text += QStringLiteral("\nComment: ") + m_shell.LogComment;
+    return text;
 }
 
 }  // namespace zr60b

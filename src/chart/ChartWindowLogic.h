@@ -1,13 +1,17 @@
 // The logic of the chart window frmChart1: the load, the two trace selections, the time scales,
-// the scroll handling, the marker readout, Reset Time Display, printing and saving the chart.
+// the scroll handling, mouse zoom and pan, the marker readout, the second cursor with its
+// statistics, the log's events, Reset Time Display, printing, saving and exporting.
 // It drives the chart through ChartView and keeps the texts of the window's labels; the window
 // only binds them to its controls. Every handler follows the recovery convention.
 #pragma once
 
 #include <QString>
 #include <array>
+#include <vector>
 
+#include "chart/LogEvents.h"
 #include "chart/ScrollBarModel.h"
+#include "chart/TimeWindow.h"
 #include "chart/TraceChannel.h"
 #include "state/ProgramState.h"
 
@@ -25,6 +29,11 @@ struct ChartLabels {
     QString lblMarkerTrace2;
     QString lblEngStatus;
     QString lblDiagCodeNum;
+    // The diagnostic code at the marker with its number and whole description, for the hover.
+    QString diagCodeToolTip;
+    // With cursor B placed: the time between the cursors, then per trace the value at B, the
+    // change from A, and minimum, maximum and mean between them. Empty with the marker alone.
+    QString lblCursorReadout;
 };
 
 class ChartWindowLogic {
@@ -50,6 +59,20 @@ public:
     void resetTimeDisplay();
     // Arrow keys: the marker moves this many records (readouts as for a click).
     void moveMarker(int records);
+    // The mouse wheel: the window's width times `factor`, the time `at` kept in place.
+    void zoom(double factor, double at);
+    // A drag: the window slides by this many seconds.
+    void pan(double seconds);
+    // Home or a double click: the window as the load showed it.
+    void showLoadView();
+    // Cursor B (Shift+click, Shift+arrows, Esc or cmdClearCursor clears it).
+    void placeCursorB(int record);
+    void moveCursorB(int records);
+    void clearCursorB();
+    // N and P: the marker jumps to the next (+1) or previous (-1) event.
+    void jumpToEvent(int direction);
+    // cmdExportCsv.
+    void exportCsv();
     // cmdPrint.
     void print();
     // Saves the chart as PNG or PDF, asking for the file.
@@ -59,7 +82,13 @@ public:
     const ScrollBarModel& scrollBar() const { return m_scroll; }
     TraceChannel trace1Channel() const { return m_trace1Channel; }
     TraceChannel trace2Channel() const { return m_trace2Channel; }
+    // 1 to 4, or 0 when the mouse has set a width of its own.
     int timeScaleOption() const { return m_timeScaleOption; }
+    // The record under cursor B, -1 when it is not placed.
+    int cursorBRecord() const { return m_cursorB; }
+    int markerRecord() const { return m_markerRecord; }
+    const std::vector<LogEvent>& events() const { return m_events; }
+    TimeWindow visibleWindow() const;
 
     const LogChannel& Trace1Values() const { return m_Trace1Values; }
     const LogChannel& Trace2Values() const { return m_Trace2Values; }
@@ -74,6 +103,12 @@ private:
     void scrollChanged();
     void showRecord(int index);
     void clearTraceReadouts();
+    // Shows a window the mouse chose: axis, width, scroll bar in step, no preset checked.
+    void showFreeWindow(TimeWindow window, bool keepPreset);
+    void updateCursorReadout();
+    QString traceReadout(int trace, int record) const;
+    // The printed page's header line, and its comment line when there is a comment.
+    QString pageHeaderText() const;
 
     ShellState& m_shell;
     const LogData& m_data;
@@ -89,6 +124,10 @@ private:
     int m_timeScaleOption = 4;
     // The record under the marker; the load puts the marker past the last record.
     int m_markerRecord = kLogRecords;
+    int m_cursorB = -1;
+    std::vector<LogEvent> m_events;
+    // While the mouse sets the window, the scroll bar only follows it.
+    bool m_followingWindow = false;
     // Set once the template has loaded and the chart is being set up with the traces.
     bool m_chartConfigured = false;
 

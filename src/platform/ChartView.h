@@ -1,6 +1,7 @@
 // The chart control as the chart and histogram windows use it: numbered chart groups holding one
-// series each, axes looked up by name ("X", "Y" left for group 1, "Y2" right for group 2), a
-// vertical marker named "X", and drawing into a rectangle of a printer page.
+// series each, axes looked up by name ("X", "Y" left for group 1, "Y2" right for group 2),
+// vertical markers named "X" (cursor A) and "B", event marks along the time axis, and drawing
+// into a rectangle of a printer page.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -32,6 +34,13 @@ public:
     // Raised for the user's mouse activity over the chart: button state, shift state and the
     // pointer position in twips from the chart's top-left corner.
     using MouseHandler = std::function<void(int button, int shift, double xTwips, double yTwips)>;
+    // The user's navigation of the time axis: wheel steps (positive away from the user) with
+    // the time under the pointer; a drag of the time axis by this many seconds; a double click.
+    struct NavigationHandlers {
+        std::function<void(double steps, double at)> wheel;
+        std::function<void(double seconds)> drag;
+        std::function<void()> doubleClick;
+    };
 
     virtual ~ChartView() = default;
 
@@ -60,9 +69,13 @@ public:
     virtual double axisMinimum(const QString& axis) const = 0;
     virtual double axisMaximum(const QString& axis) const = 0;
 
-    // The marker line stands at that X value.
+    // The marker line stands at that X value (and shows); an unknown name is an
+    // invalid-argument failure.
     virtual void setMarkerValue(const QString& marker, double x) = 0;
     virtual double markerValue(const QString& marker) const = 0;
+    virtual void hideMarker(const QString& marker) = 0;
+    // Small marks along the time axis at these X values; hovering one shows its text.
+    virtual void setEventMarks(const std::vector<double>& x, const QStringList& texts) = 0;
 
     // The histogram's look: group drawn as bars, text labels at X = 1..n, one bar's colour.
     virtual void setBarChart(int group, bool bars) = 0;
@@ -77,6 +90,7 @@ public:
     // 1..point count (0) when the pixel is outside the plot area or the series is empty.
     virtual int nearestPoint(int group, QPoint pixel, int nearness) const = 0;
     virtual void setMouseHandler(MouseHandler handler) = 0;
+    virtual void setNavigationHandlers(NavigationHandlers handlers) = 0;
 
     // Draws the current chart so that it fills `rect` (device pixels) of the device that
     // `deviceContext` paints on. The format and scaling codes are kept for the record; the chart

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPicture>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,14 @@ constexpr double kBarWidth = 0.7;
 // The size a saved picture gets when the chart has never been on screen.
 constexpr int kDefaultImageWidth = 1100;
 constexpr int kDefaultImageHeight = 650;
+// Cursor B stands out from the template's marker A.
+const QColor kCursorBColour(150, 0, 170);
+const QColor kEventColour(200, 90, 0);
+// A wheel notch, in the units of the wheel's angle.
+constexpr double kWheelNotch = 120.0;
+// How near, in pixels, the pointer must come to an event mark to show its text.
+constexpr double kHoverPixels = 6.0;
+const QString kMarkerLayer = QStringLiteral("marker");
 
 Failure invalidArgument() {
     return Failure(Failure::kInvalidArgument, QStringLiteral("Chart2D1"),
@@ -62,22 +72,35 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     m_plot->xAxis2->setVisible(false);
     m_plot->yAxis2->setVisible(false);
     m_plot->setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
-    // The marker lives on a buffered layer of its own: moving it redraws only that layer.
-    m_plot->addLayer(QStringLiteral("marker"), m_plot->layer(QStringLiteral("main")),
-                     QCustomPlot::limAbove);
-    m_plot->layer(QStringLiteral("marker"))->setMode(QCPLayer::lmBuffered);
-    m_marker = new QCPItemStraightLine(m_plot);
-    m_marker->setLayer(QStringLiteral("marker"));
-    m_marker->setClipToAxisRect(true);
-    m_marker->setVisible(false);
-    m_marker->setSelectable(false);
+    // The markers live on a buffered layer of their own above the axes: moving one redraws only
+    // that layer, and a marker at the window's edge is drawn over the axis line, not under it.
+    m_plot->addLayer(kMarkerLayer, m_plot->layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    m_plot->layer(kMarkerLayer)->setMode(QCPLayer::lmBuffered);
+    m_markerA = makeMarker(QStringLiteral("A"));
+    m_markerB = makeMarker(QStringLiteral("B"));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(m_plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+        placeTag(m_markerA);
+        placeTag(m_markerB);
+    });
     m_ranges.insert(QStringLiteral("X"), {});
     m_ranges.insert(QStringLiteral("Y"), {});
     m_ranges.insert(QStringLiteral("Y2"), {});
     connect(m_plot, &QCustomPlot::mousePress, this,
             [this](QMouseEvent* e) { raiseMouse(e, true); });
-    connect(m_plot, &QCustomPlot::mouseMove, this,
-            [this](QMouseEvent* e) { raiseMouse(e, false); });
+    connect(m_plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
+        raiseMouse(e, false);
+        hoverEventMark(e);
+    });
+    connect(m_plot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { m_dragX = -1; });
+    connect(m_plot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent* e) {
+        const double steps = e->angleDelta().y() / kWheelNotch;
+        if (m_navigation.wheel && steps != 0)
+            m_navigation.wheel(steps, m_plot->xAxis->pixelToCoord(e->position().x()));
+    });
+    connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton && m_navigation.doubleClick) m_navigation.doubleClick();
+    });
     applyLook();
 }
 
@@ -143,7 +166,7 @@ void QtChartView::applyLook() {
     m_plot->legend->setBorderPen(QPen(m_look.gridColour));
     m_plot->axisRect()->insetLayout()->setInsetAlignment(0, m_look.legendAlignment);
 
-    m_marker->setPen(QPen(m_look.markerColour, m_look.markerWidth, m_look.markerStyle));
+    styleMarkers();
     setHeaderText(m_look.header);
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
         if (it->plottable) buildPlottable(it.key());
@@ -333,18 +356,125 @@ double QtChartView::axisMaximum(const QString& name) const {
     return m_ranges.value(name).maximum;
 }
 
-void QtChartView::setMarkerValue(const QString& marker, double x) {
-    if (marker != QLatin1String("X")) throw invalidArgument();
-    m_markerX = x;
-    m_marker->point1->setCoords(x, 0);
-    m_marker->point2->setCoords(x, 1);
-    m_marker->setVisible(true);
-    m_marker->layer()->replot();
+QtChartView::Marker QtChartView::makeMarker(const QString& letter) {
+    Marker m;
+    m.line = new QCPItemStraightLine(m_plot);
+    m.line->setLayer(kMarkerLayer);
+    m.line->setClipToAxisRect(true);
+    m.line->setVisible(false);
+    m.line->setSelectable(false);
+    m.tag = new QCPItemText(m_plot);
+    m.tag->setLayer(kMarkerLayer);
+    m.tag->setText(letter);
+    m.tag->setClipToAxisRect(false);
+    m.tag->position->setAxes(m_plot->xAxis, m_plot->yAxis);
+    m.tag->position->setAxisRect(m_plot->axisRect());
+    m.tag->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    m.tag->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    m.tag->position->setCoords(0, 0);
+    m.tag->setPositionAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m.tag->setColor(Qt::white);
+    m.tag->setPadding(QMargins(3, 1, 3, 1));
+    m.tag->setVisible(false);
+    m.tag->setSelectable(false);
+    return m;
 }
 
-double QtChartView::markerValue(const QString& marker) const {
-    if (marker != QLatin1String("X")) throw invalidArgument();
-    return m_markerX;
+void QtChartView::styleMarkers() {
+    m_markerA.line->setPen(QPen(m_look.markerColour, m_look.markerWidth, m_look.markerStyle));
+    m_markerA.tag->setBrush(m_look.markerColour);
+    m_markerB.line->setPen(QPen(kCursorBColour, m_look.markerWidth, m_look.markerStyle));
+    m_markerB.tag->setBrush(kCursorBColour);
+    QFont tagFont = font();
+    tagFont.setBold(true);
+    tagFont.setPixelSize(pixelsFor(m_look.tickPoints));
+    m_markerA.tag->setFont(tagFont);
+    m_markerB.tag->setFont(tagFont);
+}
+
+QtChartView::Marker& QtChartView::marker(const QString& name) {
+    if (name == QLatin1String("X")) return m_markerA;
+    if (name == QLatin1String("B")) return m_markerB;
+    throw invalidArgument();
+}
+
+const QtChartView::Marker& QtChartView::marker(const QString& name) const {
+    return const_cast<QtChartView*>(this)->marker(name);
+}
+
+void QtChartView::setMarkerValue(const QString& name, double x) {
+    Marker& m = marker(name);
+    m.x = x;
+    m.line->point1->setCoords(x, 0);
+    m.line->point2->setCoords(x, 1);
+    m.line->setVisible(true);
+    m.tag->position->setCoords(x, 0);
+    placeTag(m);
+    m.line->layer()->replot();
+}
+
+void QtChartView::placeTag(Marker& m) {
+    // The letter shows only while its line is in the window, and stays inside the plot at the
+    // window's edges.
+    const QCPRange range = m_plot->xAxis->range();
+    m.tag->setVisible(m.line->visible() && range.contains(m.x));
+    const double share = (m.x - range.lower) / range.size();
+    const Qt::Alignment side = share > 0.97   ? Qt::AlignRight
+                               : share < 0.03 ? Qt::AlignLeft
+                                              : Qt::AlignHCenter;
+    m.tag->setPositionAlignment(Qt::AlignTop | side);
+}
+
+double QtChartView::markerValue(const QString& name) const {
+    return marker(name).x;
+}
+
+void QtChartView::hideMarker(const QString& name) {
+    Marker& m = marker(name);
+    m.line->setVisible(false);
+    placeTag(m);
+    m.line->layer()->replot();
+}
+
+void QtChartView::setEventMarks(const std::vector<double>& x, const QStringList& texts) {
+    for (QCPItemText* mark : m_eventMarks) m_plot->removeItem(mark);
+    m_eventMarks.clear();
+    m_eventTexts = texts;
+    for (double at : x) {
+        auto* mark = new QCPItemText(m_plot);
+        mark->setLayer(kMarkerLayer);
+        mark->setText(QStringLiteral("\u25B2"));
+        mark->setColor(kEventColour);
+        mark->setClipToAxisRect(true);
+        mark->position->setAxes(m_plot->xAxis, m_plot->yAxis);
+        mark->position->setAxisRect(m_plot->axisRect());
+        mark->position->setTypeX(QCPItemPosition::ptPlotCoords);
+        mark->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        mark->position->setCoords(at, 1);
+        mark->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+        mark->setSelectable(false);
+        m_eventMarks.push_back(mark);
+    }
+    replot();
+}
+
+void QtChartView::hoverEventMark(QMouseEvent* event) {
+    const QPointF p = event->position();
+    const QRect area = m_plot->axisRect()->rect();
+    // The marks sit along the bottom of the plot.
+    if (event->buttons() != Qt::NoButton || p.y() < area.bottom() - 3 * kHoverPixels ||
+        p.y() > area.bottom() + kHoverPixels) {
+        return;
+    }
+    for (std::size_t i = 0; i < m_eventMarks.size(); ++i) {
+        const double markX = m_eventMarks[i]->position->pixelPosition().x();
+        if (std::fabs(markX - p.x()) <= kHoverPixels && qsizetype(i) < m_eventTexts.size()) {
+            QToolTip::showText(event->globalPosition().toPoint(), m_eventTexts.at(qsizetype(i)),
+                               m_plot);
+            return;
+        }
+    }
+    QToolTip::hideText();
 }
 
 void QtChartView::setBarChart(int number, bool bars) {
@@ -396,6 +526,16 @@ int QtChartView::nearestPoint(int number, QPoint pixel, int) const {
 }
 
 void QtChartView::raiseMouse(QMouseEvent* event, bool press) {
+    // The right or middle button drags the time axis.
+    const bool panButton = event->buttons() & (Qt::RightButton | Qt::MiddleButton);
+    if (press && panButton) m_dragX = event->position().x();
+    if (!press && panButton && m_dragX >= 0 && m_navigation.drag) {
+        const double x = event->position().x();
+        const double seconds =
+            m_plot->xAxis->pixelToCoord(m_dragX) - m_plot->xAxis->pixelToCoord(x);
+        m_dragX = x;
+        if (seconds != 0) m_navigation.drag(seconds);
+    }
     const int buttons = buttonState(press ? Qt::MouseButtons(event->button()) : event->buttons());
     if (!m_mouse || (!press && buttons == 0)) return;
     const QPointF at = m_plot->mapTo(this, event->position().toPoint());

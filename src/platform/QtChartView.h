@@ -1,6 +1,7 @@
 // The chart control over QCustomPlot: chart group 1 plotted against the left axis "Y", group 2
-// against the right axis "Y2", both over "X"; a dashed vertical marker "X"; the look from the
-// chart template. Data changes of a group in batch mode are applied, and drawn, once.
+// against the right axis "Y2", both over "X"; dashed vertical markers "X" (cursor A) and "B" on
+// a layer of their own above the axes; event marks along the time axis; the look from the chart
+// template. Data changes of a group in batch mode are applied, and drawn, once.
 #pragma once
 
 #include <QMap>
@@ -15,6 +16,7 @@ class QCPAbstractPlottable;
 class QCPAxis;
 class QCPBars;
 class QCPItemStraightLine;
+class QCPItemText;
 class QCPTextElement;
 class QMouseEvent;
 
@@ -44,6 +46,8 @@ public:
     double axisMaximum(const QString& axis) const override;
     void setMarkerValue(const QString& marker, double x) override;
     double markerValue(const QString& marker) const override;
+    void hideMarker(const QString& marker) override;
+    void setEventMarks(const std::vector<double>& x, const QStringList& texts) override;
     void setBarChart(int group, bool bars) override;
     void setXLabels(const QStringList& labels) override;
     void setPointColour(int series, int point, const QColor& colour) override;
@@ -51,6 +55,9 @@ public:
     QPointF dataCoordinates(int group, QPoint pixel) const override;
     int nearestPoint(int group, QPoint pixel, int nearness) const override;
     void setMouseHandler(MouseHandler handler) override { m_mouse = std::move(handler); }
+    void setNavigationHandlers(NavigationHandlers handlers) override {
+        m_navigation = std::move(handlers);
+    }
     void drawTo(QPainter* deviceContext, int format, int scaling, const QRect& rect) override;
     bool saveImage(const QString& path) override;
 
@@ -84,14 +91,31 @@ private:
     void applyLook();
     void replot();
     void raiseMouse(QMouseEvent* event, bool press);
+    struct Marker {
+        QCPItemStraightLine* line = nullptr;
+        QCPItemText* tag = nullptr;  // the cursor's letter above the plot, seen even at an edge
+        double x = 0;
+    };
+    Marker& marker(const QString& name);
+    const Marker& marker(const QString& name) const;
+    Marker makeMarker(const QString& letter);
+    void styleMarkers();
+    void placeTag(Marker& m);
+    // Shows the text of the event mark under the pointer, if any.
+    void hoverEventMark(QMouseEvent* event);
 
     QCustomPlot* m_plot;
-    QCPItemStraightLine* m_marker;
+    Marker m_markerA;
+    Marker m_markerB;
+    std::vector<QCPItemText*> m_eventMarks;
+    QStringList m_eventTexts;
+    NavigationHandlers m_navigation;
+    // The pixel X where the pan drag (right or middle button) last stood; -1 when none.
+    double m_dragX = -1;
     QCPTextElement* m_header = nullptr;
     ChartTemplate m_look;
     QMap<int, Group> m_groups;
     QMap<QString, AxisRange> m_ranges;
-    double m_markerX = 0;
     MouseHandler m_mouse;
 };
 

@@ -112,6 +112,7 @@ void TestMainWindow::menuBar() {
         "mnuFile &File",
         "  mnuOpenFile &Open File",
         "  mnuSaveFile &Save File",
+        "  mnuExportCsv &Export CSV...",
         "  mnuSep1 -",
         "  mnuPrintSetup Print Set&up",
         "  mnuSep2 -",
@@ -256,6 +257,7 @@ void TestMainWindow::viewCommandsWithoutData_data() {
     QTest::addColumn<bool>("closesRealTime");
     QTest::newRow("chart") << "mnuViewChart" << "View Chart" << false;
     QTest::newRow("statistics") << "mnuViewStatistics" << "View Statistics" << true;
+    QTest::newRow("export csv") << "mnuExportCsv" << "Export CSV" << false;
 }
 
 void TestMainWindow::viewCommandsWithoutData() {

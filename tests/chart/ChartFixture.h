@@ -36,4 +36,11 @@ struct ChartRig {
     ChartWindowLogic logic{shell, data, chart, prompts, printer, QStringLiteral("/opt/zr60b")};
 };
 
+// Places the marker (with Shift, cursor B) on record `index` as a left click would.
+inline void clickRecord(ChartRig& rig, int index, double x = 0, int shift = 0) {
+    rig.chart.nearestAnswer = index + 1;
+    rig.chart.dataAtPixel = QPointF(x, 0);
+    rig.logic.chartMouse(MouseButton::kLeft, shift, 300, 300);
+}
+
 }  // namespace zr60b::test

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ChartFixture.h"
+#include "chart/NumberFormat.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -189,8 +190,10 @@ void TestChartLoad::channels() {
         QCOMPARE(trace == 1 ? rig.logic.Trace1Format() : rig.logic.Trace2Format(), format);
         QVERIFY(!rig.chart.groups[trace].batch);
     }
-    // Neither the time window, the marker nor the readouts move with a trace change.
-    QCOMPARE(rig.logic.labels().lblMarkerTrace1, readouts.lblMarkerTrace1);
+    // Neither the time window nor the marker moves with a trace change; each trace's readout
+    // shows its new channel at the marker at once.
+    QCOMPARE(rig.logic.labels().lblMarkerTrace1, formatNumber(rig.logic.Trace1Values()[10], format));
+    QCOMPARE(rig.logic.labels().lblMarkerTrace2, formatNumber(rig.logic.Trace2Values()[10], format));
     QCOMPARE(rig.logic.labels().lblMarkerTime, readouts.lblMarkerTime);
     QCOMPARE(rig.chart.axes["X"].minimum, window.minimum);
     QCOMPARE(rig.chart.axes["X"].maximum, window.maximum);

@@ -26,16 +26,8 @@ private slots:
     void resetAfterPlacement();
     void arrowKeys();
     void saveImage();
+    void saveImageWithThePageHeader();
 };
-
-namespace {
-// Places the marker on record `index` as a left click would.
-void clickRecord(ChartRig& rig, int index, double x = 0) {
-    rig.chart.nearestAnswer = index + 1;
-    rig.chart.dataAtPixel = QPointF(x, 0);
-    rig.logic.chartMouse(MouseButton::kLeft, 0, 300, 300);
-}
-}  // namespace
 
 void TestChartNavigation::timeScales_data() {
     QTest::addColumn<float>("interval");
@@ -123,7 +115,7 @@ void TestChartNavigation::placement() {
     rig.logic.load();
     rig.chart.dataAtPixel = QPointF(100.52, 3000);
     rig.chart.nearestAnswer = 1006;
-    rig.logic.chartMouse(MouseButton::kLeft, ShiftState::kShift, 4522, 1508);
+    rig.logic.chartMouse(MouseButton::kLeft, ShiftState::kCtrl, 4522, 1508);
     QCOMPARE(rig.chart.lastPixel, QPoint(301, 101));  // twips to pixels, halves to even
     QCOMPARE(rig.chart.lastNearness, 1);
     QCOMPARE(rig.chart.markers["X"], 100.52);
@@ -280,17 +272,40 @@ void TestChartNavigation::arrowKeys() {
 void TestChartNavigation::saveImage() {
     ChartRig rig;
     rig.logic.load();
+    const QString withHeader = QStringLiteral(
+        "Put the header and comment lines of the printed page above the chart?");
     rig.prompts.expectSaveFile(QStringLiteral("/tmp/ride.png"));
+    rig.prompts.expectMessage(withHeader, 36, QStringLiteral("Save Chart"), Answer::No);
     rig.logic.saveChartImage();
     QCOMPARE(rig.chart.savedImages, QStringList{"/tmp/ride.png"});
+    QCOMPARE(rig.chart.headerText, QString());
     rig.chart.imageSaves = false;
     rig.prompts.expectSaveFile(QStringLiteral("/nowhere/ride.pdf"));
+    rig.prompts.expectMessage(withHeader, 36, QStringLiteral("Save Chart"), Answer::No);
     rig.prompts.expectMessage(QStringLiteral("The chart could not be saved to /nowhere/ride.pdf."),
                               48, QStringLiteral("Save Chart"));
     rig.logic.saveChartImage();
     rig.prompts.expectSaveFile(std::nullopt);
     rig.logic.saveChartImage();
     QCOMPARE(rig.chart.savedImages.size(), 2);
+    QVERIFY(rig.prompts.remaining().isEmpty());
+}
+
+void TestChartNavigation::saveImageWithThePageHeader() {
+    ChartRig rig;
+    rig.data.DownloadDate = QStringLiteral("12/12/2026 9:30:00 PM");
+    rig.shell.LogComment = QStringLiteral("Second gear pulls");
+    rig.logic.load();
+    QStringList headersAtSave;
+    rig.chart.onSaveImage = [&] { headersAtSave << rig.chart.headerText; };
+    rig.prompts.expectSaveFile(QStringLiteral("/tmp/ride.png"));
+    rig.prompts.expectMessage(
+        QStringLiteral("Put the header and comment lines of the printed page above the chart?"),
+        36, QStringLiteral("Save Chart"), Answer::Yes);
+    rig.logic.saveChartImage();
+    QCOMPARE(headersAtSave, QStringList{"VEXA ZR60B Data Printed: 12/12/2026 9:30:00 PM\n"
+                                        "Comment: Second gear pulls"});
+    QCOMPARE(rig.chart.headerText, QString());  // the window's chart shows no title again
     QVERIFY(rig.prompts.remaining().isEmpty());
 }
 

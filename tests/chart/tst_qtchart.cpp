@@ -2,7 +2,9 @@
 // Set ZR60B_KEEP_ARTIFACTS to a folder to keep the window picture and the printed PDF there.
 #include <qcustomplot.h>
 
+#include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -36,6 +38,44 @@ void loadBrandedRide(ShellState& shell, LogData& data) {
         QStringList{QStringLiteral("2,Crank Sensor"), QStringLiteral("5,Low Battery Voltage")};
 }
 
+// The chart window on the branded ride; change the ride before opening the window.
+struct WindowRig {
+    WindowRig() { loadBrandedRide(shell, data); }
+    // Opens the window at that size; false when it never came on screen.
+    bool open(QSize size = QSize()) {
+        window = std::make_unique<ChartWindow>(shell, data, prompts, printer, kResources);
+        if (size.isValid()) window->resize(size);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+    template <class T> T* find(const char* name) const {
+        return window->findChild<T*>(QLatin1String(name));
+    }
+    ShellState shell;
+    LogData data;
+    ScriptedPrompts prompts;
+    QPrinter printer;
+    std::unique_ptr<ChartWindow> window;
+};
+
+// Counts the layout passes asked for anywhere in a window.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestQtChart : public QObject {
@@ -46,6 +86,11 @@ private slots:
     void windowOnTheRide();
     void clicksPlaceTheMarker();
     void missingTemplateWindowStillOpens();
+    void chartKeysOnlyWithItsFocus();
+    void markerStepsLeaveTheLayoutAlone();
+    void wheelAndDragMoveTheTimeAxis();
+    void fitsA1024By768Screen();
+    void analysisViewShowsBothCursorsAndEvents();
     void printsToPdf();
     void histogramBars();
     void printerMetricsAndLines();
@@ -173,6 +218,129 @@ void TestQtChart::missingTemplateWindowStillOpens() {
     QTest::mouseClick(window.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestQtChart::chartKeysOnlyWithItsFocus() {
+    WindowRig rig;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    window.activateWindow();
+    auto* rpm = rig.find<QRadioButton>("optTrace1RPM");
+    rpm->setFocus();
+    const float before = window.logic().MarkerTime();
+    QTest::keyClick(rpm, Qt::Key_Left);
+    QCOMPARE(window.logic().MarkerTime(), before);  // the radio group took the arrow
+    window.chart().setFocus();
+    QTest::keyClick(&window.chart(), Qt::Key_Left);
+    QCOMPARE(window.logic().MarkerTime(), rig.data.LogTime[kLogRecords - 1]);
+    QTest::keyClick(&window.chart(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(window.logic().cursorBRecord(), kLogRecords - 2);
+    QVERIFY(!rig.find<QLabel>("lblCursorReadout")->text().isEmpty());
+    QTest::keyClick(&window.chart(), Qt::Key_Escape);  // clears B, the window stays
+    QCOMPARE(window.logic().cursorBRecord(), -1);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(&window.chart(), Qt::Key_P);
+    QVERIFY(window.logic().markerRecord() < kLogRecords - 1);
+    QVERIFY(rig.prompts.remaining().isEmpty());
+}
+
+void TestQtChart::markerStepsLeaveTheLayoutAlone() {
+    WindowRig rig;
+    rig.data.LogRPM[100] = 3.0e30f;  // a value that would not fit its box
+    rig.shell.DiagCodeList << QStringLiteral(
+        "7,A description far longer than the readout box can hold on any screen");
+    rig.data.LogDiagCode[101] = 7;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    window.logic().selectTimeScale(1);
+    window.logic().moveMarker(-3900);
+    window.refresh();
+    QCoreApplication::processEvents();
+    const QRect diagBox = rig.find<QLabel>("lblDiagCodeNum")->geometry();
+    // The first key press activates the window and settles the focus; the steps follow.
+    window.chart().setFocus();
+    QTest::keyClick(&window.chart(), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    LayoutRequests requests(&window);
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(&window.chart(), Qt::Key_Right);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(requests.count, 0);
+    QCOMPARE(rig.find<QLabel>("lblDiagCodeNum")->geometry(), diagBox);
+    QVERIFY(rig.prompts.remaining().isEmpty());
+}
+
+void TestQtChart::wheelAndDragMoveTheTimeAxis() {
+    WindowRig rig;
+    QVERIFY(rig.open());
+    QCustomPlot* plot = rig.window->chart().plot();
+    plot->replot();
+    const QRect area = plot->axisRect()->rect();
+    const QPoint at(area.left() + area.width() / 2, area.center().y());
+    const double time = plot->xAxis->pixelToCoord(at.x());
+    QWheelEvent wheel(at, plot->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    QVERIFY(plot->xAxis->range().size() < 384.0 * 0.7);
+    QVERIFY(std::abs(plot->xAxis->pixelToCoord(at.x()) - time) < 0.5);  // kept its place
+    QVERIFY(!rig.find<QRadioButton>("optTimeScale4")->isChecked());
+    QCOMPARE(rig.find<QScrollBar>("scrChart2D1")->value(),
+             int(std::lround(plot->xAxis->range().center())));
+    const double lowerBefore = plot->xAxis->range().lower;
+    QTest::mousePress(plot, Qt::RightButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(100, 0), plot->mapToGlobal(at + QPoint(100, 0)),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(plot, &move);
+    QTest::mouseRelease(plot, Qt::RightButton, {}, at + QPoint(100, 0));
+    QVERIFY(plot->xAxis->range().lower < lowerBefore);  // dragged right: earlier times show
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, at);
+    QCOMPARE(plot->xAxis->range().upper, 384.0);
+    QCOMPARE(plot->xAxis->range().lower, 0.0);
+    QVERIFY(rig.find<QRadioButton>("optTimeScale4")->isChecked());
+}
+
+void TestQtChart::fitsA1024By768Screen() {
+    WindowRig rig;
+    QVERIFY(rig.open(QSize(1024, 700)));
+    ChartWindow& window = *rig.window;
+    QVERIFY2(window.minimumSizeHint().width() <= 1024,
+             qPrintable(QString::number(window.minimumSizeHint().width())));
+    QVERIFY(window.minimumSizeHint().height() <= 700);
+    QCOMPARE(window.width(), 1024);
+    // Maximised, each label keeps its value beside it.
+    window.resize(1900, 1000);
+    QCoreApplication::processEvents();
+    const QLabel* legend = rig.find<QLabel>("lblDiagCodeLegend");
+    const QLabel* value = rig.find<QLabel>("lblDiagCodeNum");
+    QVERIFY(value->geometry().left() - legend->geometry().right() < 40);
+}
+
+void TestQtChart::analysisViewShowsBothCursorsAndEvents() {
+    WindowRig rig;
+    QVERIFY(rig.open(QSize(1024, 740)));
+    ChartWindow& window = *rig.window;
+    ChartWindowLogic& logic = window.logic();
+    QVERIFY(logic.events().size() >= 3);
+    // Around the first diagnostic code: A before it, B after it, a minute wide.
+    int codeRecord = -1;
+    for (const LogEvent& e : logic.events())
+        if (e.kind == LogEventKind::DiagnosticCode && codeRecord < 0) codeRecord = e.record;
+    QVERIFY(codeRecord > 150);
+    const float at = rig.data.LogTime[std::size_t(codeRecord)];
+    logic.zoom(60.0 / double(logic.visibleWindow().hi - logic.visibleWindow().lo), at);
+    logic.moveMarker(codeRecord - 120 - logic.markerRecord());
+    logic.placeCursorB(codeRecord + 90);
+    window.refresh();
+    window.chart().plot()->replot();
+    QCoreApplication::processEvents();
+    const QImage picture = window.grab().toImage();
+    QVERIFY(countColour(picture, QColor(150, 0, 170)) > 20);  // cursor B
+    QVERIFY(countColour(picture, QColor(200, 90, 0)) > 3);    // an event mark
+    QCOMPARE(rig.find<QLabel>("lblCursorReadout")->text().count(u'\n'), 2);
+    if (!artifactFolder().isEmpty())
+        picture.save(artifactFolder() + QStringLiteral("/chart-analysis.png"));
+    QVERIFY(rig.prompts.remaining().isEmpty());
 }
 
 void TestQtChart::printsToPdf() {

@@ -119,6 +119,7 @@ void FakeChartView::drawTo(QPainter* deviceContext, int format, int scaling, con
 }
 
 bool FakeChartView::saveImage(const QString& path) {
+    if (onSaveImage) onSaveImage();
     savedImages << path;
     return imageSaves;
 }

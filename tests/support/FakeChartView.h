@@ -52,6 +52,11 @@ public:
     double axisMaximum(const QString& axis) const override;
     void setMarkerValue(const QString& marker, double x) override;
     double markerValue(const QString& marker) const override;
+    void hideMarker(const QString& marker) override { markers.remove(marker); }
+    void setEventMarks(const std::vector<double>& x, const QStringList& texts) override {
+        eventX = x;
+        eventTexts = texts;
+    }
     void setBarChart(int group, bool bars) override;
     void setXLabels(const QStringList& labels) override;
     void setPointColour(int series, int point, const QColor& colour) override;
@@ -59,6 +64,9 @@ public:
     QPointF dataCoordinates(int group, QPoint pixel) const override;
     int nearestPoint(int group, QPoint pixel, int nearness) const override;
     void setMouseHandler(MouseHandler handler) override { m_mouse = std::move(handler); }
+    void setNavigationHandlers(NavigationHandlers handlers) override {
+        navigation = std::move(handlers);
+    }
     void drawTo(QPainter* deviceContext, int format, int scaling, const QRect& rect) override;
     bool saveImage(const QString& path) override;
 
@@ -77,12 +85,16 @@ public:
     QMap<int, Group> groups;
     QMap<QString, Axis> axes;
     QMap<QString, double> markers;
+    std::vector<double> eventX;
+    QStringList eventTexts;
+    NavigationHandlers navigation;
     QStringList xLabels;
     QMap<QPair<int, int>, QColor> pointColours;
     QPoint lastPixel;
     int lastNearness = 0;
     std::vector<Drawing> drawings;
     QStringList savedImages;
+    std::function<void()> onSaveImage;  // runs as the image is saved
 
     // Raises the chart's mouse event as the user's pointer would.
     void mouse(int button, int shift, double xTwips, double yTwips) const {
