@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include "CliPrompts.h"
 #include "TerminalProgress.h"
@@ -17,6 +16,7 @@
 #include "link/ModuleLink.h"
 #include "platform/Procedure.h"
 #include "platform/QtClock.h"
+#include "platform/QtReplacingFile.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
 
@@ -171,10 +171,8 @@ int CommandLine::download(const QStringList& args) {
     if (hasComment) state.shell.LogComment = comment;
 
     // The old file, if any, is replaced only by a complete new one.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(LogFileWriter::wholeFile(state, state.shell.BrandingLines.first())) < 0 ||
-        !file.commit()) {
+    QtReplacingFile file(output);
+    if (!file.writeWhole(LogFileWriter::wholeFile(state, state.shell.BrandingLines.first()))) {
         m_err << "Cannot write the file " << output << ": " << file.errorString() << Qt::endl;
         return kFailure;
     }
@@ -212,7 +210,8 @@ int CommandLine::info(const QStringList& args) {
     });
     if (!finished) return kFailure;
     if (end != LogFileEnd::Complete) m_err << LogFileReader::messageFor(end) << Qt::endl;
-    if (end == LogFileEnd::NoData) return kFailure;
+    if (end == LogFileEnd::NoData || end == LogFileEnd::NotALog || end == LogFileEnd::LineTooLong)
+        return kFailure;
 
     const LogData& d = state.data;
     m_out << "Data Logging Interval: " << number(state.shell.LogInterval) << '\n'
@@ -225,8 +224,9 @@ int CommandLine::info(const QStringList& args) {
           << "Seconds at RPM Limit: " << number(d.StatLimitSecs) << '\n';
     for (int k = 0; k < kRpmBands; ++k)
         m_out << rpmBandLabels()[k] << ": " << number(d.StatRPMBandHours[k]) << '\n';
-    m_out << "Rows: " << kLogRecords << Qt::endl;
-    return kSuccess;
+    m_out << "Rows: " << d.RecordCount << Qt::endl;
+    // A log that is not all there is not a success, whatever it printed.
+    return end == LogFileEnd::Complete ? kSuccess : kFailure;
 }
 
 }  // namespace zr60b
