@@ -41,6 +41,27 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+struct Opened {
+    int charts = 0;
+    QStringList captions;
+    bool allShown = false;
+};
+
+// Opens `file` into `s`, expecting one box with `message` on the way.
+Opened openExpecting(ProgramState& s, const QString& file, const QString& message) {
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    Opened o;
+    LogFileCommands commands(
+        s, prompts, clock,
+        {{}, {}, [&](const QString& c) { o.captions << c; }, [&] { ++o.charts; }});
+    prompts.expectOpenFile(file);
+    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
+    commands.openFile();
+    o.allShown = prompts.remaining().isEmpty();
+    return o;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -349,18 +370,10 @@ void TestLogFileCommands::openCutShort() {
     const QString file = path("cut.log");
     writeFile(file, whole.left(cut));
     ProgramState s;
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    int charts = 0;
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
-    prompts.expectOpenFile(file);
-    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
-    commands.openFile();
-    QVERIFY(prompts.remaining().isEmpty());
-    QCOMPARE(charts, charted ? 1 : 0);
-    QCOMPARE(captions.size(), charted ? 1 : 0);
+    const Opened o = openExpecting(s, file, message);
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, charted ? 1 : 0);
+    QCOMPARE(o.captions.size(), charted ? 1 : 0);
     QCOMPARE(s.shell.DataBufferEmpty, !charted);
     if (charted) QCOMPARE(s.data.RecordCount, lines - 2);
 }
@@ -386,18 +399,10 @@ void TestLogFileCommands::openRefusesWhatIsNoLog() {
     writeFile(file, bytes);
     ProgramState s;
     s.shell.LogInterval = 0.5f;
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    int charts = 0;
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
-    prompts.expectOpenFile(file);
-    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
-    commands.openFile();
-    QVERIFY(prompts.remaining().isEmpty());
-    QCOMPARE(charts, 0);
-    QVERIFY(captions.isEmpty());
+    const Opened o = openExpecting(s, file, message);
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, 0);
+    QVERIFY(o.captions.isEmpty());
     QVERIFY(s.shell.DataBufferEmpty);
     QCOMPARE(s.shell.LogInterval, 0.5f);
     QCOMPARE(s.data.LogRPM[5], 1.0f);
@@ -420,19 +425,13 @@ void TestLogFileCommands::openWithUnusableInterval() {
     const QString file = path("interval.log");
     writeFile(file, LogFileWriter::wholeFile(w, "Orvane"));
     ProgramState s;
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    int charts = 0;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, {}, [&] { ++charts; }});
-    prompts.expectOpenFile(file);
     // One message, then the chart of every record.
-    prompts.expectMessage("The logging interval in this file (" + shown +
-                              " s) cannot be charted; the records are shown with an interval "
-                              "of .1 s.",
-                          Style::kExclamation, kOpenTitle);
-    commands.openFile();
-    QVERIFY(prompts.remaining().isEmpty());
-    QCOMPARE(charts, 1);
+    const Opened o = openExpecting(s, file,
+                                   "The logging interval in this file (" + shown +
+                                       " s) cannot be charted; the records are shown with an "
+                                       "interval of .1 s.");
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, 1);
     QCOMPARE(s.shell.LogInterval, 0.1f);
     QCOMPARE(s.data.RecordCount, kLogRecords);
     QCOMPARE(s.data.LogRPM, w.data.LogRPM);
