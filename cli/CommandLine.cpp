@@ -22,6 +22,7 @@
 #include "module/LoggingParameters.h"
 #include "platform/Procedure.h"
 #include "platform/ProgramFiles.h"
+#include "platform/QtReplacingFile.h"
 #include "platform/QtSettingsStore.h"
 #include "realtime/RealTimeDisplay.h"
 
@@ -331,10 +332,11 @@ int CommandLine::info(const QCommandLineParser& p) {
     });
     if (!finished) return kFailure;
     if (end != LogFileEnd::Complete) m_err << LogFileReader::messageFor(end) << Qt::endl;
-    if (end == LogFileEnd::NoData) return kFailure;
+    if (end == LogFileEnd::NoData || end == LogFileEnd::NotALog || end == LogFileEnd::LineTooLong)
+        return kFailure;
 
     const LogData& d = state.data;
-    const int rows = kLogRecords;
+    const int rows = d.RecordCount;
     if (p.isSet(kJson)) {
         QJsonObject bands;
         for (int k = 0; k < kRpmBands; ++k)
@@ -363,7 +365,7 @@ int CommandLine::info(const QCommandLineParser& p) {
             {QStringLiteral("Rows"), rows},
             {QStringLiteral("Records"), records}};
         m_out << QJsonDocument(o).toJson(QJsonDocument::Indented) << Qt::flush;
-        return kSuccess;
+        return end == LogFileEnd::Complete ? kSuccess : kFailure;
     }
     // Texts from the file reach the terminal with their control characters made visible.
     m_out << "Data Logging Interval: " << number(state.shell.LogInterval) << '\n'
@@ -376,8 +378,9 @@ int CommandLine::info(const QCommandLineParser& p) {
           << "Seconds at RPM Limit: " << number(d.StatLimitSecs) << '\n';
     for (int k = 0; k < kRpmBands; ++k)
         m_out << rpmBandLabels()[k] << ": " << number(d.StatRPMBandHours[k]) << '\n';
-    m_out << "Rows: " << rows << Qt::endl;
-    return kSuccess;
+    m_out << "Rows: " << d.RecordCount << Qt::endl;
+    // A log that is not all there is not a success, whatever it printed.
+    return end == LogFileEnd::Complete ? kSuccess : kFailure;
 }
 
 std::unique_ptr<ModuleSession> CommandLine::openSession(const QCommandLineParser& p,
@@ -417,10 +420,8 @@ int CommandLine::download(const QCommandLineParser& p) {
 
     // The old file, if any, is replaced only by a complete new one.
     const QString output = p.value(kOutputLog);
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(LogFileWriter::wholeFile(state, state.shell.BrandingLines.first())) < 0 ||
-        !file.commit()) {
+    QtReplacingFile file(output);
+    if (!file.writeWhole(LogFileWriter::wholeFile(state, state.shell.BrandingLines.first()))) {
         m_err << "Cannot write the file " << output << ": " << file.errorString() << Qt::endl;
         return kFailure;
     }

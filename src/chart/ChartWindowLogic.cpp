@@ -93,7 +93,8 @@ void ChartWindowLogic::load() {
             s([&] {
                 for (int group : {kTrace1Group, kTrace2Group}) {
                     m_chart.setSeriesCount(group, 1);
-                    m_chart.setPointCount(group, kSeries, kLogRecords);
+                    // Only the records held: a log cut short shows no invented ones.
+                    m_chart.setPointCount(group, kSeries, m_data.RecordCount);
                 }
             });
             s([&] {

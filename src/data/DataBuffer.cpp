@@ -12,6 +12,7 @@ void ClearDataBuffer(ProgramState& state) {
     for (LogChannel* channel : {&d.LogRPM, &d.LogVSS, &d.LogMAP, &d.LogSparkAdv, &d.LogBatVolts,
                                 &d.LogDiagCode, &d.LogStatusFlags, &d.LogReserved})
         channel->fill(1.0f);
+    d.RecordCount = kLogRecords;
     d.FirmwareID.clear();
     d.StatTotalHours = 0;
     d.StatEngStarts = 0;
@@ -22,6 +23,13 @@ void ClearDataBuffer(ProgramState& state) {
     state.shell.LogComment.clear();
     d.HistDiagCodes.fill(0);
     state.shell.DataBufferEmpty = true;
+    state.shell.UnsavedDownload = false;
+}
+
+bool mayDiscardHeldLog(const ShellState& shell, Prompts& prompts, const QString& title) {
+    if (shell.DataBufferEmpty || !shell.UnsavedDownload) return true;
+    return prompts.messageBox(QStringLiteral("Downloaded data not saved. OK to overwrite?"),
+                              Style::kOkCancel, title) == Answer::Ok;
 }
 
 }  // namespace zr60b

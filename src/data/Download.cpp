@@ -22,6 +22,9 @@ bool Download::run() {
 
     ShellState& shell = m_state.shell;
     LogData& data = m_state.data;
+    if (!mayDiscardHeldLog(shell, m_prompts, kTitle)) return false;
+    // Only an Esc pressed during this download abandons it.
+    shell.EscapePressed = false;
     bool downloaded = false;
     const auto message = [&](const QString& text, int icon) {
         m_prompts.messageBox(text, Style::kOk + icon, kTitle);
@@ -64,7 +67,10 @@ bool Download::run() {
         s([&] { decodeLogRing(data); });
         s([&] { m_link.closePort(); });
         s([&] { buildTimeAxis(data, shell.LogInterval); });
-        s([&] { shell.DataBufferEmpty = false; });
+        s([&] {
+            shell.DataBufferEmpty = false;
+            shell.UnsavedDownload = true;
+        });
         s([&] { decodeStatistics(data); });
         s([&] {
             if (m_hooks.showCaptionDownloadedData) m_hooks.showCaptionDownloadedData();

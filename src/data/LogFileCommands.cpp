@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 
 #include "data/DataBuffer.h"
@@ -10,10 +9,12 @@
 #include "data/LogFileWriter.h"
 #include "platform/Failure.h"
 #include "platform/Procedure.h"
+#include "platform/QtReplacingFile.h"
 
 namespace zr60b {
 
 namespace {
+const QString kSaveTitle = QStringLiteral("Save Log File");
 const QString kLogFilter = QStringLiteral("Orvane ZR60B log files (*.log)|*.log");
 
 Failure fileFailure(bool forSave, const QString& description) {
@@ -25,7 +26,11 @@ Failure fileFailure(bool forSave, const QString& description) {
 
 LogFileCommands::LogFileCommands(ProgramState& state, Prompts& prompts, Clock& clock,
                                  WindowHooks hooks)
-    : m_state(state), m_prompts(prompts), m_clock(clock), m_hooks(std::move(hooks)) {}
+    : m_state(state),
+      m_prompts(prompts),
+      m_clock(clock),
+      m_hooks(std::move(hooks)),
+      m_openFile([](const QString& path) { return std::make_unique<QtReplacingFile>(path); }) {}
 
 QString LogFileCommands::fileName(const QString& path) {
     const qsizetype cut = qMax(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
@@ -101,19 +106,16 @@ QString LogFileCommands::chooseFile(bool forSave, QString& title, QString& filte
 void LogFileCommands::saveFile() {
     ShellState& shell = m_state.shell;
     if (shell.DataBufferEmpty) {
-        m_prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
-                             QStringLiteral("Save Log File"));
+        m_prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation, kSaveTitle);
         return;
     }
-    // Written through a temporary file: the target is replaced only by a complete log.
-    std::unique_ptr<QSaveFile> file;
+    // Only an Esc pressed while this save runs stops it, not one left from backing out of a menu.
+    shell.EscapePressed = false;
+    // Written beside the target, which is replaced only by a complete log.
+    std::unique_ptr<ReplacingFile> file;
     const auto closeFiles = [&] {
-        if (file) file->cancelWriting();
+        if (file) file->discard();
         file.reset();
-    };
-    const auto write = [&](const QByteArray& bytes) {
-        if (file->write(bytes) != bytes.size())
-            throw Failure(Failure::kUserError, QStringLiteral("File Save"), file->errorString());
     };
     runProcedure(m_prompts, closeFiles, [&](Steps& s) {
         QString name;
@@ -123,9 +125,21 @@ void LogFileCommands::saveFile() {
         });
         // A cancelled save dialog leaves nothing to write.
         if (name.isEmpty()) return;
+        QString brandLine;
         s([&] {
-            file = std::make_unique<QSaveFile>(name);
-            if (!file->open(QIODevice::WriteOnly)) {
+            if (shell.BrandingLines.isEmpty())
+                throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
+                              QStringLiteral("Subscript out of range"));
+            brandLine = shell.BrandingLines.first();
+        });
+        const QString notSaved = QFileInfo(name).exists()
+                                     ? QStringLiteral(
+                                           "The file was not saved; the existing file "
+                                           "is unchanged.")
+                                     : QStringLiteral("The file was not saved.");
+        s([&] {
+            file = m_openFile(name);
+            if (!file->open()) {
                 const QString why = file->errorString();
                 file.reset();
                 throw Failure(
@@ -134,38 +148,37 @@ void LogFileCommands::saveFile() {
             }
         });
         if (!file) return;
-        s([&] { write(LogFileWriter::headerLines(shell.LogInterval)); });
+        // The first failed write ends the save with one message: the rest could not land either.
+        const auto writeFailed = [&] {
+            const QString why = file->errorString();
+            closeFiles();
+            m_prompts.messageBox(QStringLiteral("Cannot write the file ") + name +
+                                     QStringLiteral(": ") + why + u'\n' + notSaved,
+                                 Style::kOk + Style::kCritical, kSaveTitle);
+        };
+        if (!file->write(LogFileWriter::headerLines(shell.LogInterval))) return writeFailed();
         for (int n = 0; n < kLogRecords; ++n) {
-            s([&] { write(LogFileWriter::rowLine(m_state.data, n)); });
+            if (!file->write(LogFileWriter::rowLine(m_state.data, n))) return writeFailed();
             m_clock.processEvents();
             if (shell.EscapePressed) {
                 closeFiles();
                 shell.EscapePressed = false;
+                m_prompts.messageBox(QStringLiteral("Save cancelled with Esc.\n") + notSaved,
+                                     Style::kOk + Style::kInformation, kSaveTitle);
                 return;
             }
         }
-        s([&] {
-            if (shell.BrandingLines.isEmpty())
-                throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                              QStringLiteral("Subscript out of range"));
-            write(LogFileWriter::trailerLines(m_state.data, shell.BrandingLines.first()));
-        });
+        if (!file->write(LogFileWriter::trailerLines(m_state.data, brandLine)))
+            return writeFailed();
         if (shell.LogComment.isEmpty())
             shell.LogComment = m_prompts
                                    .inputBox(QStringLiteral("Comment?"),
                                              QStringLiteral("Optional Information Entry"), {})
                                    .value_or(QString());
-        s([&] {
-            write(LogFileWriter::commentLine(shell.LogComment));
-            if (!file->commit()) {
-                const QString why = file->errorString();
-                file.reset();
-                throw Failure(
-                    Failure::kUserError, QStringLiteral("File Save"),
-                    QStringLiteral("Cannot write the file ") + name + QStringLiteral(": ") + why);
-            }
-            file.reset();
-        });
+        if (!file->write(LogFileWriter::commentLine(shell.LogComment)) || !file->commit())
+            return writeFailed();
+        file.reset();
+        shell.UnsavedDownload = false;
         if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
     });
 }
@@ -201,12 +214,29 @@ void LogFileCommands::openFile() {
         if (!file) return;
         // Rows the file does not supply keep the cleared values.
         ClearDataBuffer(m_state);
+        const float heldInterval = shell.LogInterval;
         const LogFileEnd end = LogFileReader::read(*file, m_state, [&](const auto& st) { s(st); });
-        if (end != LogFileEnd::Complete)
-            m_prompts.messageBox(LogFileReader::messageFor(end), Style::kExclamation,
-                                 QStringLiteral("Open Log File"));
         closeFiles();
-        if (end == LogFileEnd::NoData) return;
+        const QString openTitle = QStringLiteral("Open Log File");
+        if (end == LogFileEnd::NotALog || end == LogFileEnd::LineTooLong) {
+            // Refused: nothing of the file stays.
+            ClearDataBuffer(m_state);
+            shell.LogInterval = heldInterval;
+        }
+        if (end != LogFileEnd::Complete) {
+            QString text = LogFileReader::messageFor(end);
+            if (end == LogFileEnd::RowsCutShort)
+                text += u'\n' + LogFileReader::recordsReadMessage(m_state.data.RecordCount);
+            m_prompts.messageBox(text, Style::kExclamation, openTitle);
+        }
+        if (end == LogFileEnd::NoData || end == LogFileEnd::NotALog ||
+            end == LogFileEnd::LineTooLong)
+            return;
+        if (!LogFileReader::intervalUsable(shell.LogInterval)) {
+            m_prompts.messageBox(LogFileReader::unusableIntervalMessage(shell.LogInterval),
+                                 Style::kExclamation, openTitle);
+            shell.LogInterval = LogFileReader::kFallbackInterval;
+        }
         shell.DataBufferEmpty = false;
         if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
         if (m_hooks.viewChart) m_hooks.viewChart();

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "data/WindowHooks.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/ReplacingFile.h"
 #include "state/ProgramState.h"
 
 namespace zr60b {
@@ -21,6 +24,11 @@ public:
     // caller ("Canceled File Save", "Aborted File Save", ...). Empty arguments are filled in.
     QString FileSave(QString& title, QString& filter, QString& message);
     QString FileOpen(QString& title, QString& filter, QString& message);
+
+    // Where a save writes: the named file, replaced only by a complete log (tests put a
+    // failing device here).
+    using FileOpener = std::function<std::unique_ptr<ReplacingFile>(const QString& path)>;
+    void setFileOpener(FileOpener openFile) { m_openFile = std::move(openFile); }
 
     void saveFile();
     void openFile();
@@ -37,6 +45,7 @@ private:
     Prompts& m_prompts;
     Clock& m_clock;
     WindowHooks m_hooks;
+    FileOpener m_openFile;
 };
 
 }  // namespace zr60b

@@ -24,18 +24,45 @@ constexpr int kTrailerFirstBand = 8;
 constexpr int kTrailerDate = 21;
 constexpr int kTrailerComment = 22;
 
-std::optional<QString> nextLine(QIODevice& in) {
-    if (in.atEnd()) return std::nullopt;
-    QByteArray bytes = in.readLine();
-    if (bytes.endsWith('\n')) bytes.chop(1);
-    if (bytes.endsWith('\r')) bytes.chop(1);
-    return QString::fromLatin1(bytes);
-}
+const QString kIntervalLabel = QStringLiteral("Data Logging Interval");
+
+// Thrown inside the reader when a line is longer than any log line can be.
+struct LineTooLong {};
+
+// The next line without its line end, read as UTF-8 when it is valid UTF-8 and as the older
+// single-byte code page otherwise; nothing at the end of the file.
+class LineSource {
+public:
+    explicit LineSource(QIODevice& in) : m_in(in), m_buffer(LogFileReader::kMaxLineLength + 4, 0) {}
+
+    std::optional<QString> next() {
+        if (m_in.atEnd()) return std::nullopt;
+        // Never more than a line may hold is read, however long the line runs on.
+        const qint64 length = m_in.readLine(m_buffer.data(), m_buffer.size());
+        if (length < 0) return std::nullopt;
+        QByteArrayView bytes(m_buffer.constData(), length);
+        if (!bytes.endsWith('\n') && !m_in.atEnd()) throw LineTooLong{};
+        if (bytes.endsWith('\n')) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        if (bytes.size() > LogFileReader::kMaxLineLength) throw LineTooLong{};
+        return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    }
+
+private:
+    QIODevice& m_in;
+    QByteArray m_buffer;
+};
 
 float single(QStringView field) {
     const double v = leadingNumber(field);
     if (!(std::fabs(v) <= double(FLT_MAX))) throw Failure::overflow();
     return float(v);
+}
+
+// Too large for single precision reads as infinite, not as a failure.
+float saturated(double v) {
+    if (std::fabs(v) <= double(FLT_MAX) || std::isnan(v)) return float(v);
+    return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
 std::int32_t integer(QStringView field) {
@@ -58,9 +85,37 @@ QString withoutBlanksAround(const QString& text) {
     return text.mid(first, last - first);
 }
 
-// The text after the label of a labelled text line. The label ends at the first `",`, so
-// values holding commas come back whole; lines of two plain fields read as they always did.
+// The text of the quoted field that opens at `pos`, a doubled quote standing for one; `pos`
+// moves past the closing quote. Nothing when no field opens there or it never closes.
+std::optional<QString> quotedField(const QString& line, qsizetype& pos) {
+    if (pos >= line.size() || line[pos] != u'"') return std::nullopt;
+    QString text;
+    for (qsizetype i = pos + 1; i < line.size(); ++i) {
+        if (line[i] != u'"') {
+            text += line[i];
+        } else if (i + 1 < line.size() && line[i + 1] == u'"') {
+            text += u'"';
+            ++i;
+        } else {
+            pos = i + 1;
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+// The text after the label of a labelled text line: quoted label, comma, quoted value, so
+// values holding commas or quotes come back whole. Older files wrote quotes inside a text as
+// they were: there the label ends at the first `",` and the value's quotes are dropped, and
+// lines of two plain fields read as they always did.
 std::optional<QString> labelledText(const QString& line, const QStringList& fields) {
+    qsizetype pos = 0;
+    if (quotedField(line, pos) && pos < line.size() && line[pos] == u',') {
+        const qsizetype valueStart = ++pos;
+        if (std::optional<QString> value = quotedField(line, pos); value && pos == line.size())
+            return value;
+        return withoutQuotes(line.mid(valueStart));
+    }
     const qsizetype labelEnd = line.indexOf(QStringLiteral("\","));
     if (labelEnd >= 0) return withoutQuotes(line.mid(labelEnd + 2));
     if (fields.size() == kPairFields) return withoutQuotes(fields[1]);
@@ -120,8 +175,28 @@ const QString& LogFileReader::cutShortMessage() {
     return text;
 }
 
+QString LogFileReader::recordsReadMessage(int records) {
+    return QStringLiteral("%1 of %2 records were read.").arg(records).arg(kLogRecords);
+}
+
+QString LogFileReader::unusableIntervalMessage(float interval) {
+    return QStringLiteral(
+               "The logging interval in this file (%1 s) cannot be charted; the "
+               "records are shown with an interval of %2 s.")
+        .arg(formatSingle(interval), formatSingle(kFallbackInterval));
+}
+
 QString LogFileReader::messageFor(LogFileEnd end) {
     switch (end) {
+        case LogFileEnd::NotALog:
+            return QStringLiteral(
+                "This file is not a ZR60B log file: its first line holds no logging interval. "
+                "Nothing was loaded.");
+        case LogFileEnd::LineTooLong:
+            return QStringLiteral(
+                       "This file is not a ZR60B log file: it holds a line longer than %1 "
+                       "characters. Nothing was loaded.")
+                .arg(kMaxLineLength);
         case LogFileEnd::NoData:
             return noDataMessage();
         case LogFileEnd::RowsCutShort:
@@ -140,24 +215,40 @@ void LogFileReader::skipFailures(const std::function<void()>& statement) {
     }
 }
 
-LogFileEnd LogFileReader::read(QIODevice& in, ProgramState& state, const StepRunner& step) {
-    LogData& d = state.data;
+bool LogFileReader::intervalUsable(float interval) {
+    return interval > 0 && interval <= kMaxInterval;
+}
 
-    const std::optional<QString> first = nextLine(in);
+LogFileEnd LogFileReader::read(QIODevice& in, ProgramState& state, const StepRunner& step) {
+    try {
+        return readLines(in, state, step);
+    } catch (const LineTooLong&) {
+        return LogFileEnd::LineTooLong;
+    }
+}
+
+LogFileEnd LogFileReader::readLines(QIODevice& in, ProgramState& state, const StepRunner& step) {
+    LogData& d = state.data;
+    LineSource lines(in);
+
+    const std::optional<QString> first = lines.next();
     if (!first) return LogFileEnd::NoData;
-    step([&] {
-        const QStringList fields = first->split(u',');
-        if (fields.size() == kPairFields) state.shell.LogInterval = single(fields[1]);
-    });
-    if (!nextLine(in)) return LogFileEnd::NoData;
+    const QStringList head = first->split(u',');
+    if (withoutQuotes(head[0]).trimmed() != kIntervalLabel) return LogFileEnd::NotALog;
+    // A number too large for the interval reads as infinite: unusable, not a failure.
+    if (head.size() == kPairFields) state.shell.LogInterval = saturated(leadingNumber(head[1]));
+    if (!lines.next()) return LogFileEnd::NoData;
 
     bool cutShort = false;
+    int records = 0;  // rows up to the last one the file supplies
     for (int n = 0; n < kLogRecords; ++n) {
-        const std::optional<QString> row = nextLine(in);
+        const std::optional<QString> row = lines.next();
         if (!row) {
             cutShort = true;
             break;
         }
+        // An empty row line stands for a record the log never had.
+        if (!row->isEmpty()) records = n + 1;
         step([&] {
             const QStringList fields = row->split(u',');
             if (fields.size() != kRowFields) return;
@@ -167,11 +258,14 @@ LogFileEnd LogFileReader::read(QIODevice& in, ProgramState& state, const StepRun
             for (int c = 0; c < kRowFields; ++c) (*columns[c])[n] = single(fields[c]);
         });
     }
+    d.RecordCount = records;
 
+    const float repairStep =
+        intervalUsable(state.shell.LogInterval) ? state.shell.LogInterval : kFallbackInterval;
     for (int n = 1; n < kLogRecords; ++n) {
         if (d.LogTime[n] > d.LogTime[n - 1]) continue;
         step([&] {
-            const float repaired = state.shell.LogInterval + d.LogTime[n - 1];
+            const float repaired = repairStep + d.LogTime[n - 1];
             if (std::isinf(repaired)) throw Failure::overflow();
             d.LogTime[n] = repaired;
         });
@@ -182,7 +276,7 @@ LogFileEnd LogFileReader::read(QIODevice& in, ProgramState& state, const StepRun
         return LogFileEnd::RowsCutShort;
     }
     for (int k = 1; k <= kTrailerLines; ++k) {
-        const std::optional<QString> line = nextLine(in);
+        const std::optional<QString> line = lines.next();
         if (!line) {
             clearTrailer(state);
             return LogFileEnd::TrailerCutShort;

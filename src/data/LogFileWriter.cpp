@@ -1,22 +1,53 @@
 #include "data/LogFileWriter.h"
 
+#include <algorithm>
+
 #include "data/LogNumberText.h"
 #include "data/RpmBands.h"
 
 namespace zr60b {
 
 namespace {
-// Text goes out byte for byte as the single-byte code page that older files use.
+// The single-byte code page that older files use, byte for byte, whenever the line fits it and
+// cannot be mistaken for UTF-8; otherwise UTF-8, which the reader recognises as such.
 QByteArray line(const QString& text) {
-    return text.toLatin1() + "\r\n";
+    const bool fitsLatin1 =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (fitsLatin1) {
+        const QByteArray latin1 = text.toLatin1();
+        if (!LogFileWriter::readsAsUtf8(latin1)) return latin1 + "\r\n";
+    }
+    return text.toUtf8() + "\r\n";
 }
 QString field(const QString& label, const QString& value) {
     return LogFileWriter::quoted(label) + u',' + value;
 }
+bool breaksLine(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+           c == QChar::ParagraphSeparator;
+}
 }  // namespace
 
+bool LogFileWriter::readsAsUtf8(const QByteArray& bytes) {
+    const bool ascii =
+        std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return uchar(b) < 0x80; });
+    return !ascii && bytes.isValidUtf8();
+}
+
 QString LogFileWriter::quoted(const QString& text) {
-    return u'"' + text + u'"';
+    // Quotes doubled, so that the reader can tell them from the field's own; line breaks and
+    // other control characters as blanks, so that the text stays on its line.
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (QChar c : text) {
+        if (c == u'"')
+            out += QStringLiteral("\"\"");
+        else
+            out += breaksLine(c) ? QChar(u' ') : c;
+    }
+    out += u'"';
+    return out;
 }
 
 QByteArray LogFileWriter::headerLines(float logInterval) {
@@ -27,6 +58,8 @@ QByteArray LogFileWriter::headerLines(float logInterval) {
 }
 
 QByteArray LogFileWriter::rowLine(const LogData& d, int n) {
+    // A record the log never had stays empty, so that it is not read back as a real one.
+    if (n >= d.RecordCount) return QByteArrayLiteral("\r\n");
     const float values[] = {d.LogTime[n],     d.LogRPM[n],         d.LogVSS[n],
                             d.LogMAP[n],      d.LogSparkAdv[n],    d.LogBatVolts[n],
                             d.LogDiagCode[n], d.LogStatusFlags[n], d.LogReserved[n]};

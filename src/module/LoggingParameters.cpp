@@ -28,6 +28,7 @@ void LoggingParameters::setText(const QString& text) {
 }
 
 void LoggingParameters::open() {
+    if (!mayDiscardHeldLog(m_state.shell, m_prompts, kEditorTitle)) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
         s([&] { ClearFRAMBuffer(m_state.data); });

@@ -15,6 +15,7 @@ namespace zr60b {
 
 class LoggingParameters {
 public:
+    static inline const QString kEditorTitle = QStringLiteral("Data Logging Parameters");
     static inline const QString kDesignText = QStringLiteral(".50");
     static inline const QString kValidationTitle = QStringLiteral("Data Logging Interval");
     static inline const QString kTooSmallMessage =
@@ -44,7 +45,8 @@ public:
     void setText(const QString& text);
     bool validationPending() const { return m_pending; }
 
-    // Discards the held data, restores the base caption and shows the frame.
+    // Discards the held data, restores the base caption and shows the frame; asks first when
+    // the held log is an unsaved download, and on Cancel keeps everything as it was.
     void open();
     // Corrects the typed value to 0.1-1.0 s and makes it the interval in effect at once.
     void txtDataLogInterval_Validate();

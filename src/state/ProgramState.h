@@ -25,6 +25,8 @@ struct ShellState {
     QString BaseCaption;
     QString LogComment;
     bool DataBufferEmpty = true;
+    // The held log came from the module and has not been saved since: discarding it loses it.
+    bool UnsavedDownload = false;
     bool RealTimeActive = false;
     QStringList SplashSettings;
     QStringList BrandingLines;
@@ -52,6 +54,8 @@ struct LogData {
     LogChannel LogDiagCode{};
     LogChannel LogReserved{};
     LogChannel LogTime{};
+    // Records 0..RecordCount-1 are real; a log file cut short supplies fewer than 4000.
+    int RecordCount = kLogRecords;
     QString FirmwareID;
     QString DownloadDate;
     std::array<float, kRpmBands> StatRPMBandHours{};

@@ -112,8 +112,9 @@ void TestCommandLine::info_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("err");
     QTest::newRow("whole file") << 4024 << 0 << "";
+    // A log that is not all there prints what it holds, then fails.
     QTest::newRow("cut in the trailer")
-        << 4010 << 0
+        << 4010 << 1
         << "Error - reached premature end-of-file. Some data may be missing or corrupted\n";
     QTest::newRow("cut in the header")
         << 1 << 1 << "Error - reached premature end-of-file. No data found\n";
@@ -136,7 +137,7 @@ void TestCommandLine::info() {
     const Run r = run({"info", path});
     QCOMPARE(r.code, code);
     QCOMPARE(r.err, QString(err).replace("@", path));
-    if (code != 0) {
+    if (lines < 4003) {
         QVERIFY(r.out.isEmpty());
         return;
     }

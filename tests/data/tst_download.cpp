@@ -41,9 +41,51 @@ private slots:
     void endings_data();
     void endings();
     void intervalAndAxis();
+    void asksBeforeDiscardingUnsavedDownload_data();
+    void asksBeforeDiscardingUnsavedDownload();
+    void strayEscBeforeDownloadIsIgnored();
     void dateStamp_data();
     void dateStamp();
 };
+
+void TestDownload::asksBeforeDiscardingUnsavedDownload_data() {
+    QTest::addColumn<bool>("unsaved");  // the held log came from the module, not saved since
+    QTest::addColumn<int>("answer");
+    QTest::newRow("log from a file: no question") << false << 0;
+    QTest::newRow("unsaved download, OK goes on") << true << int(Answer::Ok);
+    QTest::newRow("unsaved download, Cancel keeps it") << true << int(Answer::Cancel);
+}
+
+void TestDownload::asksBeforeDiscardingUnsavedDownload() {
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    Rig rig;
+    rig.state.shell.UnsavedDownload = unsaved;
+    if (unsaved)
+        rig.prompts.expectMessage("Downloaded data not saved. OK to overwrite?", Style::kOkCancel,
+                                  Download::kTitle, Answer(answer));
+    const bool goesOn = answer != int(Answer::Cancel);
+    if (goesOn)
+        rig.prompts.expectMessage("Firmware ID: ZR60B V3.02", kExclamation, Download::kTitle);
+    QCOMPARE(rig.download.run(), goesOn);
+    QVERIFY2(rig.prompts.remaining().isEmpty(), qPrintable(rig.prompts.remaining().join('\n')));
+    // A new download is itself unsaved; Cancel keeps everything as it was.
+    QVERIFY(rig.state.shell.UnsavedDownload == (goesOn || unsaved));
+    QCOMPARE(rig.state.shell.DataBufferEmpty, false);
+    QCOMPARE(rig.state.data.LogRPM[0] == 4000.0f, !goesOn);
+    QCOMPARE(rig.state.shell.LogComment, goesOn ? QString() : QStringLiteral("old ride"));
+    QCOMPARE(rig.module.blockReads() > 0, goesOn);
+    QCOMPARE(rig.events.isEmpty(), !goesOn);
+}
+
+void TestDownload::strayEscBeforeDownloadIsIgnored() {
+    Rig rig;
+    rig.state.shell.EscapePressed = true;  // backing out of a menu before choosing Download
+    rig.prompts.expectMessage("Firmware ID: ZR60B V3.02", kExclamation, Download::kTitle);
+    QVERIFY(rig.download.run());
+    QVERIFY(rig.prompts.remaining().isEmpty());
+    QVERIFY(!rig.state.shell.DataBufferEmpty);
+}
 
 void TestDownload::endings_data() {
     QTest::addColumn<int>("setup");

@@ -65,6 +65,15 @@ private slots:
     void textsWithCommas_data();
     void textsWithCommas();
     void overflowFailsItsLine();
+    void readBackTexts_data();
+    void readBackTexts();
+    void textEncoding_data();
+    void textEncoding();
+    void refusesNonLogs_data();
+    void refusesNonLogs();
+    void missingRecordsStayMissing();
+    void unusableIntervalStillRepairs_data();
+    void unusableIntervalStillRepairs();
 };
 
 void TestLogFile::goldenText() {
@@ -157,6 +166,7 @@ void TestLogFile::cutOff() {
     s.shell.LogInterval = 0.5f;
     for (int n = 0; n < kLogRecords; ++n) s.data.LogTime[n] = 7;  // the previous data's axis
     QCOMPARE(int(readInto(s, cut)), end);
+    if (end != int(LogFileEnd::NoData)) QCOMPARE(s.data.RecordCount, rowsRead);
     QCOMPARE(s.shell.LogInterval, lines >= 1 ? 0.1f : 0.5f);
     if (rowsRead > 0) QCOMPARE(s.data.LogRPM[rowsRead - 1], float(1000 + rowsRead - 1));
     if (rowsRead < kLogRecords) {
@@ -239,11 +249,12 @@ void TestLogFile::textsWithCommas_data() {
                                             << "d"
                                             << "  spaced, out  "
                                             << "spaced, out";
-    QTest::newRow("only blanks trimmed") << "Orvane"
-                                         << "V1"
-                                         << "d"
-                                         << " \tcold, wet\t "
-                                         << "\tcold, wet\t";
+    // Tabs are written as blanks, so they are trimmed with them.
+    QTest::newRow("tabs as blanks") << "Orvane"
+                                    << "V1"
+                                    << "d"
+                                    << " \tcold, wet\t "
+                                    << "cold, wet";
 }
 
 void TestLogFile::textsWithCommas() {
@@ -283,6 +294,144 @@ void TestLogFile::overflowFailsItsLine() {
     QCOMPARE(LogFileReader::read(buffer, s, step), LogFileEnd::Complete);
     QCOMPARE(failures, QStringList({"Overflow", "Overflow"}));
     QCOMPARE(s.data.StatEngStarts, 0);
+}
+
+void TestLogFile::readBackTexts_data() {
+    QTest::addColumn<QString>("text");      // firmware identification, date and comment
+    QTest::addColumn<QString>("readBack");  // what the file gives back for each
+    QTest::newRow("plain") << "ZR60B V3.1"
+                           << "ZR60B V3.1";
+    QTest::newRow("line breaks") << "V3.1\r\nrev B\nx\ry"
+                                 << "V3.1  rev B x y";
+    QTest::newRow("control characters") << "a\tb\x1b[31mc\x7f\u0085d\u2028e"
+                                        << "a b [31mc  d e";
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b"
+                         << "a b";
+    QTest::newRow("quotes") << "he said \"hi\""
+                            << "he said \"hi\"";
+    QTest::newRow("quote and comma") << "x\", \"y"
+                                     << "x\", \"y";
+    QTest::newRow("only quotes") << "\"\"\""
+                                 << "\"\"\"";
+    QTest::newRow("Latin-1") << "Müller, 5°C, café"
+                             << "Müller, 5°C, café";
+    QTest::newRow("beyond Latin-1") << "Ω 10 € 日本"
+                                    << "Ω 10 € 日本";
+    QTest::newRow("Latin-1 that looks like UTF-8") << "Ã©"
+                                                   << "Ã©";
+}
+
+void TestLogFile::readBackTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    ProgramState w = sampleState();
+    w.data.FirmwareID = text;
+    w.data.DownloadDate = text;
+    w.shell.LogComment = text;
+    const QByteArray file = LogFileWriter::wholeFile(w, "Brand " + text);
+    QCOMPARE(linesOf(file).size(), 4024);
+    ProgramState s;
+    QCOMPARE(readInto(s, file), LogFileEnd::Complete);
+    QCOMPARE(s.data.FirmwareID, readBack);
+    QCOMPARE(s.data.DownloadDate, readBack);
+    QCOMPARE(s.shell.LogComment, readBack);
+    QCOMPARE(s.data.StatTotalHours, 12.5f);  // the statistics after the texts stay in place
+    QCOMPARE(s.data.StatRPMBandHours, w.data.StatRPMBandHours);
+    // And the second time round gives the same file.
+    ProgramState again;
+    QCOMPARE(readInto(again, LogFileWriter::wholeFile(s, "Brand " + text)), LogFileEnd::Complete);
+    QCOMPARE(again.data.FirmwareID, readBack);
+    QCOMPARE(again.shell.LogComment, readBack);
+}
+
+void TestLogFile::textEncoding_data() {
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("ASCII") << "dry" << QByteArray("\"Comment\",\"dry\"\r\n");
+    QTest::newRow("Latin-1 as older files") << "café" << QByteArray("\"Comment\",\"caf\xe9\"\r\n");
+    QTest::newRow("beyond Latin-1 as UTF-8")
+        << "5 Ω" << QByteArray("\"Comment\",\"5 \xce\xa9\"\r\n");
+    QTest::newRow("Latin-1 that reads as UTF-8 goes as UTF-8")
+        << "Ã©" << QByteArray("\"Comment\",\"\xc3\x83\xc2\xa9\"\r\n");
+    QTest::newRow("quotes doubled") << "a\"b" << QByteArray("\"Comment\",\"a\"\"b\"\r\n");
+}
+
+void TestLogFile::textEncoding() {
+    QFETCH(QString, comment);
+    QFETCH(QByteArray, line);
+    QCOMPARE(LogFileWriter::commentLine(comment), line);
+}
+
+void TestLogFile::refusesNonLogs_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("end");
+    const QByteArray log = LogFileWriter::wholeFile(sampleState(), "Orvane");
+    QByteArray binary;
+    for (int i = 0; i < 5000; ++i) binary += char((i * 7919) % 251);
+    QTest::newRow("binary") << binary << int(LogFileEnd::NotALog);
+    QTest::newRow("other text") << QByteArray("Dear Sir,\r\nthe parts arrived.\r\n")
+                                << int(LogFileEnd::NotALog);
+    QTest::newRow("rows without a head")
+        << log.mid(log.indexOf("\n.1,") + 1) << int(LogFileEnd::NotALog);
+    QTest::newRow("long first line") << QByteArray(1 << 20, 'x') << int(LogFileEnd::LineTooLong);
+    QByteArray longRow = log;
+    longRow.insert(longRow.indexOf("\n.1,") + 1, QByteArray(200000, '9'));
+    QTest::newRow("long row") << longRow << int(LogFileEnd::LineTooLong);
+    QTest::newRow("a line at the limit")
+        << log.left(log.lastIndexOf("\"Comment\"")) + "\"Comment\",\"" +
+               QByteArray(LogFileReader::kMaxLineLength - 12, 'c') + "\"\r\n"
+        << int(LogFileEnd::Complete);
+}
+
+void TestLogFile::refusesNonLogs() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, end);
+    ProgramState s;
+    QCOMPARE(int(readInto(s, bytes)), end);
+    if (end != int(LogFileEnd::Complete))
+        QVERIFY(
+            LogFileReader::messageFor(LogFileEnd(end)).startsWith("This file is not a ZR60B log"));
+}
+
+void TestLogFile::missingRecordsStayMissing() {
+    // A log read cut short and saved again: the missing records stay missing, the file stays
+    // at its 4024 lines and its statistics in place.
+    ProgramState w = sampleState();
+    w.data.RecordCount = 100;
+    const QByteArray file = LogFileWriter::wholeFile(w, "Orvane");
+    QCOMPARE(linesOf(file).size(), 4024);
+    QCOMPARE(linesOf(file)[102], QByteArray("\r"));
+    ProgramState s;
+    QCOMPARE(readInto(s, file), LogFileEnd::Complete);
+    QCOMPARE(s.data.RecordCount, 100);
+    QCOMPARE(s.data.LogRPM[99], 1099.0f);
+    QCOMPARE(s.data.StatEngStarts, 321);
+}
+
+void TestLogFile::unusableIntervalStillRepairs_data() {
+    QTest::addColumn<QByteArray>("interval");
+    QTest::addColumn<float>("read");
+    QTest::newRow("zero") << QByteArray("0") << 0.0f;
+    QTest::newRow("negative") << QByteArray("-.5") << -0.5f;
+    QTest::newRow("too long for the chart") << QByteArray("9") << 9.0f;
+    QTest::newRow("too large to read")
+        << QByteArray("1E+39") << std::numeric_limits<float>::infinity();
+}
+
+void TestLogFile::unusableIntervalStillRepairs() {
+    QFETCH(QByteArray, interval);
+    QFETCH(float, read);
+    ProgramState w = sampleState();
+    w.data.LogTime.fill(0);
+    QList<QByteArray> lines = linesOf(LogFileWriter::wholeFile(w, "Orvane"));
+    lines[0] = "\"Data Logging Interval\"," + interval + '\r';
+    ProgramState s;
+    QCOMPARE(readInto(s, lines.join('\n') + '\n'), LogFileEnd::Complete);
+    QCOMPARE(s.shell.LogInterval, read);
+    QVERIFY(!LogFileReader::intervalUsable(s.shell.LogInterval));
+    // The records keep a rising time axis, one fallback interval apart.
+    QCOMPARE(s.data.LogTime[1], LogFileReader::kFallbackInterval);
+    QCOMPARE(s.data.RecordCount, kLogRecords);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

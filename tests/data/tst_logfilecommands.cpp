@@ -3,12 +3,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FailingFile.h"
 #include "data/LogFileCommands.h"
 #include "data/LogFileWriter.h"
 #include "support/ScriptedPrompts.h"
 #include "support/VirtualClock.h"
 
 using namespace zr60b;
+using zr60b::test::FailingFile;
 using zr60b::test::ScriptedPrompts;
 using zr60b::test::VirtualClock;
 
@@ -39,6 +41,27 @@ QByteArray contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+struct Opened {
+    int charts = 0;
+    QStringList captions;
+    bool allShown = false;
+};
+
+// Opens `file` into `s`, expecting one box with `message` on the way.
+Opened openExpecting(ProgramState& s, const QString& file, const QString& message) {
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    Opened o;
+    LogFileCommands commands(
+        s, prompts, clock,
+        {{}, {}, [&](const QString& c) { o.captions << c; }, [&] { ++o.charts; }});
+    prompts.expectOpenFile(file);
+    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
+    commands.openFile();
+    o.allShown = prompts.remaining().isEmpty();
+    return o;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -55,12 +78,19 @@ private slots:
     void saveOverExisting_data();
     void saveOverExisting();
     void escDuringSaveKeepsExistingFile();
+    void strayEscBeforeSaveIsIgnored();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
     void openNotFound_data();
     void openNotFound();
     void openAsksBeforeOverwriting_data();
     void openAsksBeforeOverwriting();
     void openCutShort_data();
     void openCutShort();
+    void openRefusesWhatIsNoLog_data();
+    void openRefusesWhatIsNoLog();
+    void openWithUnusableInterval_data();
+    void openWithUnusableInterval();
     void fileNameAndFilter();
 
 private:
@@ -178,6 +208,9 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
     prompts.expectSaveFile(file);
     prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
                           "File Save", Answer::Yes);
+    prompts.expectMessage(
+        "Save cancelled with Esc.\nThe file was not saved; the existing file is unchanged.",
+        Style::kOk + Style::kInformation, kSaveTitle);
     commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
     QCOMPARE(clock.processEventsCount(), 1000);
@@ -189,9 +222,70 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
     // A new file stopped by Esc leaves no file at all.
     clock.onProcessEvents = [&] { s.shell.EscapePressed = true; };
     prompts.expectSaveFile(path("new.log"));
+    prompts.expectMessage("Save cancelled with Esc.\nThe file was not saved.",
+                          Style::kOk + Style::kInformation, kSaveTitle);
     commands.saveFile();
+    QVERIFY(prompts.remaining().isEmpty());
     QVERIFY(!QFile::exists(path("new.log")));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).filter("new"), QStringList());
+}
+
+void TestLogFileCommands::strayEscBeforeSaveIsIgnored() {
+    ProgramState s = heldData();
+    s.shell.EscapePressed = true;  // backing out of a menu before choosing Save
+    s.shell.UnsavedDownload = true;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    LogFileCommands commands(s, prompts, clock, {});
+    prompts.expectSaveFile(path("stray.log"));
+    commands.saveFile();
+    QVERIFY(prompts.remaining().isEmpty());
+    QCOMPARE(contents(path("stray.log")), LogFileWriter::wholeFile(s, "Orvane"));
+    QVERIFY(!s.shell.UnsavedDownload);
+}
+
+void TestLogFileCommands::failedWriteKeepsOldFile_data() {
+    QTest::addColumn<qint64>("room");  // bytes the disk takes before every write fails
+    QTest::addColumn<bool>("failAtCommit");
+    QTest::addColumn<int>("rowsTried");
+    QTest::newRow("first write") << qint64(0) << false << 0;
+    QTest::newRow("mid-file") << qint64(60000) << false << -1;
+    QTest::newRow("at commit") << FailingFile::kUnlimited << true << kLogRecords;
+}
+
+void TestLogFileCommands::failedWriteKeepsOldFile() {
+    QFETCH(qint64, room);
+    QFETCH(bool, failAtCommit);
+    QFETCH(int, rowsTried);
+    const QString file = path("full.log");
+    writeFile(file, "old");
+    QByteArray disk = "good old log";
+    ProgramState s = heldData();
+    s.shell.UnsavedDownload = true;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    QStringList captions;
+    LogFileCommands commands(s, prompts, clock,
+                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    commands.setFileOpener(
+        [&](const QString&) { return std::make_unique<FailingFile>(disk, room, failAtCommit); });
+    prompts.expectSaveFile(file);
+    prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
+                          "File Save", Answer::Yes);
+    // One box for the whole save, whatever Ignore would have meant per line.
+    prompts.expectMessage("Cannot write the file " + file +
+                              ": No space left on device\nThe file was not saved; the existing "
+                              "file is unchanged.",
+                          Style::kOk + Style::kCritical, kSaveTitle);
+    commands.saveFile();
+    QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
+    QCOMPARE(disk, QByteArray("good old log"));
+    QVERIFY(captions.isEmpty());
+    QVERIFY(s.shell.UnsavedDownload);
+    if (rowsTried >= 0)
+        QCOMPARE(clock.processEventsCount(), rowsTried);
+    else
+        QVERIFY(clock.processEventsCount() > 0 && clock.processEventsCount() < kLogRecords);
 }
 
 void TestLogFileCommands::openNotFound_data() {
@@ -260,7 +354,9 @@ void TestLogFileCommands::openCutShort_data() {
     QTest::newRow("no data") << 1 << "Error - reached premature end-of-file. No data found"
                              << false;
     QTest::newRow("rows cut")
-        << 500 << "Error - reached premature end-of-file. Some data may be missing or corrupted"
+        << 500
+        << "Error - reached premature end-of-file. Some data may be missing or corrupted\n"
+           "498 of 4000 records were read."
         << true;
 }
 
@@ -274,19 +370,71 @@ void TestLogFileCommands::openCutShort() {
     const QString file = path("cut.log");
     writeFile(file, whole.left(cut));
     ProgramState s;
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    int charts = 0;
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
-    prompts.expectOpenFile(file);
-    prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
-    commands.openFile();
-    QVERIFY(prompts.remaining().isEmpty());
-    QCOMPARE(charts, charted ? 1 : 0);
-    QCOMPARE(captions.size(), charted ? 1 : 0);
+    const Opened o = openExpecting(s, file, message);
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, charted ? 1 : 0);
+    QCOMPARE(o.captions.size(), charted ? 1 : 0);
     QCOMPARE(s.shell.DataBufferEmpty, !charted);
+    if (charted) QCOMPARE(s.data.RecordCount, lines - 2);
+}
+
+void TestLogFileCommands::openRefusesWhatIsNoLog_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other text")
+        << QByteArray("\"Data Logging Intervals\",.1\r\nx\r\n")
+        << "This file is not a ZR60B log file: its first line holds no logging interval. "
+           "Nothing was loaded.";
+    QByteArray longLine = LogFileWriter::wholeFile(heldData(), "Orvane");
+    longLine.insert(longLine.indexOf("\"Comment\""), QByteArray(100000, 'x'));
+    QTest::newRow("endless line") << longLine
+                                  << "This file is not a ZR60B log file: it holds a line longer "
+                                     "than 65536 characters. Nothing was loaded.";
+}
+
+void TestLogFileCommands::openRefusesWhatIsNoLog() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString file = path("notalog.log");
+    writeFile(file, bytes);
+    ProgramState s;
+    s.shell.LogInterval = 0.5f;
+    const Opened o = openExpecting(s, file, message);
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, 0);
+    QVERIFY(o.captions.isEmpty());
+    QVERIFY(s.shell.DataBufferEmpty);
+    QCOMPARE(s.shell.LogInterval, 0.5f);
+    QCOMPARE(s.data.LogRPM[5], 1.0f);
+    QVERIFY(s.data.FirmwareID.isEmpty());
+}
+
+void TestLogFileCommands::openWithUnusableInterval_data() {
+    QTest::addColumn<float>("interval");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("negative") << -0.5f << "-.5";
+    QTest::newRow("too long for the chart") << 20.0f << "20";
+}
+
+void TestLogFileCommands::openWithUnusableInterval() {
+    QFETCH(float, interval);
+    QFETCH(QString, shown);
+    ProgramState w = heldData();
+    w.shell.LogInterval = interval;
+    const QString file = path("interval.log");
+    writeFile(file, LogFileWriter::wholeFile(w, "Orvane"));
+    ProgramState s;
+    // One message, then the chart of every record.
+    const Opened o = openExpecting(s, file,
+                                   "The logging interval in this file (" + shown +
+                                       " s) cannot be charted; the records are shown with an "
+                                       "interval of .1 s.");
+    QVERIFY(o.allShown);
+    QCOMPARE(o.charts, 1);
+    QCOMPARE(s.shell.LogInterval, 0.1f);
+    QCOMPARE(s.data.RecordCount, kLogRecords);
+    QCOMPARE(s.data.LogRPM, w.data.LogRPM);
 }
 
 void TestLogFileCommands::fileNameAndFilter() {

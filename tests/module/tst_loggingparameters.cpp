@@ -40,6 +40,8 @@ private slots:
     void openingShowsNearestTwentieth_data();
     void openingShowsNearestTwentieth();
     void openingDiscardsHeldData();
+    void openingAsksBeforeDiscardingUnsavedDownload_data();
+    void openingAsksBeforeDiscardingUnsavedDownload();
     void okWithoutTypingKeepsAnIntervalOutsideTheEditor();
     void upload_data();
     void upload();
@@ -149,6 +151,33 @@ void TestLoggingParameters::openingDiscardsHeldData() {
     QVERIFY(data.FirmwareID.isEmpty());
     QCOMPARE(data.LogRPM[0], 1.0f);
     QCOMPARE(e.captionResets, 1);
+}
+
+void TestLoggingParameters::openingAsksBeforeDiscardingUnsavedDownload_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK discards") << int(Answer::Ok);
+    QTest::newRow("Cancel keeps everything") << int(Answer::Cancel);
+}
+
+void TestLoggingParameters::openingAsksBeforeDiscardingUnsavedDownload() {
+    QFETCH(int, answer);
+    Editor e;
+    LogData& data = e.rig.state.data;
+    data.ModuleImage.fill(0x5A);
+    data.LogRPM.fill(3000.0f);
+    e.rig.state.shell.DataBufferEmpty = false;
+    e.rig.state.shell.UnsavedDownload = true;
+    e.rig.prompts.expectMessage("Downloaded data not saved. OK to overwrite?", Style::kOkCancel,
+                                P::kEditorTitle, Answer(answer));
+    e.params.open();
+    QVERIFY(e.rig.prompts.remaining().isEmpty());
+    const bool discarded = answer == int(Answer::Ok);
+    QCOMPARE(e.params.visible(), discarded);
+    QCOMPARE(e.rig.state.shell.DataBufferEmpty, discarded);
+    QCOMPARE(e.rig.state.shell.UnsavedDownload, !discarded);
+    QCOMPARE(data.LogRPM[0], discarded ? 1.0f : 3000.0f);
+    QCOMPARE(data.ModuleImage[0], discarded ? 0 : 0x5A);
+    QCOMPARE(e.captionResets, discarded ? 1 : 0);
 }
 
 // An interval no one typed (a log's 4.08 s, or 0 from a blank module) has no code the editor
