@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
@@ -10,7 +11,8 @@
 namespace zr60b {
 
 Application::Application()
-    : m_prompts(m_printer),
+    : m_dialogFolder(m_settings, programFolder(), FileDialogFolder::userDocumentsFolder()),
+      m_prompts(m_printer, &m_dialogFolder),
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
       m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
@@ -22,7 +24,7 @@ Application::~Application() = default;
 
 QString Application::programFolder() { return QCoreApplication::applicationDirPath(); }
 
-void Application::start() {
+void Application::start(const QString& logFile) {
     showSplash();
     m_main = std::make_unique<MainWindow>(m_services);
     m_prompts.setParentWidget(m_main.get());
@@ -37,6 +39,9 @@ void Application::start() {
     });
     m_main->load();
     m_main->show();
+    // From the event loop, once the main window is on screen: the chart opens over it.
+    if (!logFile.isEmpty())
+        QTimer::singleShot(0, m_main.get(), [this, logFile] { m_main->openLogFile(logFile); });
 }
 
 void Application::showSplash() {

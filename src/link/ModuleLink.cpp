@@ -150,9 +150,19 @@ void ModuleLink::ReSync() {
 }
 
 bool ModuleLink::establishLink(const QString& title, const QString& message) {
-    for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
-        ReSync();
-        if (m_state.link.LinkOK) return true;
+    {
+        // The window shows the wait, and stops showing it however the checks end.
+        struct Shown {
+            LinkCheckView* view;
+            ~Shown() {
+                if (view) view->linkCheckEnded();
+            }
+        } shown{m_linkCheckView};
+        for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
+            if (shown.view) shown.view->linkCheckAttempt(attempt + 1, kLinkAttempts);
+            ReSync();
+            if (m_state.link.LinkOK) return true;
+        }
     }
     m_prompts.messageBox(message, Style::kOk + Style::kExclamation, title);
     closePort();
