@@ -41,6 +41,16 @@ struct Captions {
                 [this] { ++charts; }};
     }
 };
+
+// The commands over held or empty data, with scripted prompts and the caption they leave.
+struct Rig {
+    explicit Rig(bool held) : s(held ? heldData() : ProgramState()) {}
+    ProgramState s;
+    ScriptedPrompts prompts;
+    VirtualClock clock;
+    Captions captions;
+    LogFileCommands commands{s, prompts, clock, captions.hooks()};
+};
 }  // namespace
 
 class TestLogFileDialogs : public QObject {
@@ -72,11 +82,8 @@ void TestLogFileDialogs::typedNameGetsLogExtension_data() {
 void TestLogFileDialogs::typedNameGetsLogExtension() {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
-    ProgramState s = heldData();
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    Captions captions;
-    LogFileCommands commands(s, prompts, clock, captions.hooks());
+    Rig r(true);
+    auto& [s, prompts, clock, captions, commands] = r;
     prompts.expectSaveFile(path(typed));
     commands.saveFile();
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
@@ -88,15 +95,12 @@ void TestLogFileDialogs::typedNameGetsLogExtension() {
 }
 
 void TestLogFileDialogs::extendedNameIsTheOneAskedAbout() {
-    ProgramState s = heldData();
     QFile existing(path("friday.log"));
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("older log");
     existing.close();
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    Captions captions;
-    LogFileCommands commands(s, prompts, clock, captions.hooks());
+    Rig r(true);
+    auto& [s, prompts, clock, captions, commands] = r;
     prompts.expectSaveFile(path("friday"));
     prompts.expectMessage(path("friday.log") + "\nThis file already exists.\n\nReplace existing file?",
                           Style::kYesNoCancel + Style::kExclamation, "File Save", Answer::No);
@@ -118,11 +122,8 @@ void TestLogFileDialogs::captionAfterReplaceThenCancel_data() {
 
 void TestLogFileDialogs::captionAfterReplaceThenCancel() {
     QFETCH(int, answer);
-    ProgramState s = heldData();
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    Captions captions;
-    LogFileCommands commands(s, prompts, clock, captions.hooks());
+    Rig r(true);
+    auto& [s, prompts, clock, captions, commands] = r;
     prompts.expectMessage(kOverwrite, Style::kOkCancel, kOpenTitle, Answer(answer));
     if (answer == int(Answer::Ok)) prompts.expectOpenFile(std::nullopt);
     commands.openFile();
@@ -152,15 +153,9 @@ void TestLogFileDialogs::givenFileOpensWithoutDialog() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(LogFileWriter::wholeFile(heldData(), "Orvane"));
     }
-    ProgramState s;
-    if (held) {
-        s = heldData();
-        s.data.LogRPM[7] = 42;
-    }
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    Captions captions;
-    LogFileCommands commands(s, prompts, clock, captions.hooks());
+    Rig r(held);
+    auto& [s, prompts, clock, captions, commands] = r;
+    if (held) s.data.LogRPM[7] = 42;
     if (held) prompts.expectMessage(kOverwrite, Style::kOkCancel, kOpenTitle, Answer(answer));
     commands.openFile(file);  // no dialog is expected
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
@@ -176,13 +171,10 @@ void TestLogFileDialogs::givenFileOpensWithoutDialog() {
 }
 
 void TestLogFileDialogs::missingGivenFile() {
-    ProgramState s;
-    ScriptedPrompts prompts;
-    VirtualClock clock;
-    Captions captions;
+    Rig r(false);
+    auto& [s, prompts, clock, captions, commands] = r;
     captions.shown = QStringLiteral("Orvane ZR60B Data Logging Program Version 3.0");
     const QString before = captions.shown;
-    LogFileCommands commands(s, prompts, clock, captions.hooks());
     const QString missing = path("no-such-ride.log");
     prompts.expectError("Cannot read the file " + missing + ": No such file or directory", Answer::Abort);
     commands.openFile(missing);
