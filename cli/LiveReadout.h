@@ -36,6 +36,7 @@ public:
     void setDiagCodeText(const QString& text) override { m_diagText = text; }
     void setStatusText(const QString& text) override { m_status = text; }
     void setDiagCode(int code) override { m_diagCode = code; }
+    void setPaused(bool) override {}  // a terminal poll has no Esc to pause it
 
 private:
     QString value(LiveGauge gauge, int decimals) const;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
@@ -13,7 +14,8 @@
 namespace zr60b {
 
 Application::Application()
-    : m_prompts(m_printer),
+    : m_dialogFolder(m_settings, programFolder(), FileDialogFolder::userDocumentsFolder()),
+      m_prompts(m_printer, &m_dialogFolder),
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
       m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
@@ -34,7 +36,7 @@ QString Application::programFolder() {
     return ProgramFiles::programFolder(QCoreApplication::applicationDirPath());
 }
 
-void Application::start() {
+void Application::start(const QString& logFile) {
     showSplash();
     m_main = std::make_unique<MainWindow>(m_services);
     m_prompts.setParentWidget(m_main.get());
@@ -49,6 +51,9 @@ void Application::start() {
     });
     m_main->load();
     m_main->show();
+    // From the event loop, once the main window is on screen: the chart opens over it.
+    if (!logFile.isEmpty())
+        QTimer::singleShot(0, m_main.get(), [this, logFile] { m_main->openLogFile(logFile); });
 }
 
 void Application::showSplash() {

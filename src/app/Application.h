@@ -1,12 +1,13 @@
 // The application object: owns the program-wide values, the seams to the outside (settings,
 // clock, prompts, the shared printer, the serial line) and the windows, and runs start-up:
-// the splash window modally, then the main window.
+// the splash window modally, then the main window, then the log file named on the command line.
 #pragma once
 
 #include <QPrinter>
 #include <memory>
 
 #include "app/Services.h"
+#include "platform/FileDialogFolder.h"
 #include "platform/QtClock.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSerialPort.h"
@@ -25,8 +26,9 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Start-up: splash (modal, unloads itself), then the main window, shown modelessly.
-    void start();
+    // Start-up: splash (modal, unloads itself), then the main window, shown modelessly; then
+    // `logFile`, when given, opens as File > Open would and shows its chart.
+    void start(const QString& logFile = QString());
 
     ProgramState& state() { return m_state; }
     SettingsStore& settings() { return m_settings; }
@@ -45,6 +47,7 @@ private:
     QtClock m_clock;
     // At the printer's own resolution: pages are laid out in device pixels of the real device.
     QPrinter m_printer{QPrinter::HighResolution};
+    FileDialogFolder m_dialogFolder;
     QtPrompts m_prompts;
     // MSComm1: the serial line and the exchanges over it.
     QtSerialPort m_port;

@@ -5,12 +5,19 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AboutText.h"
@@ -45,6 +52,14 @@ WindowHooks dataHooks(MainWindow& window) {
             [&window] { window.viewChart(); }};
 }
 
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile()) return {};
+    return url.toLocalFile();
+}
+
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
@@ -58,13 +73,19 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption) 
 }  // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_runModal([](QDialog& d) { return d.exec(); }) {
+    : QMainWindow(parent),
+      m_services(services),
+      m_recentFiles(services.settings),
+      m_runModal([](QDialog& d) { return d.exec(); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(MainCaption::design());
     resize(860, 600);
+    setAcceptDrops(true);
     buildMenus();
     buildFrames();
     connectCommands();
+    statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+    if (m_services.link) m_services.link->setLinkCheckView(this);
     // One operation owns the module link at a time: while it runs, the other module commands
     // and the port choice wait (a port change would close the port under the running exchange).
     if (m_services.link) {
@@ -83,7 +104,11 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (m_services.link) m_services.link->onBusyChanged = nullptr;
+    linkCheckEnded();
+    if (m_services.link) {
+        m_services.link->onBusyChanged = nullptr;
+        m_services.link->setLinkCheckView(nullptr);
+    }
 }
 
 void MainWindow::buildMenus() {
@@ -91,6 +116,12 @@ void MainWindow::buildMenus() {
     addItem(file, "mnuOpenFile", QStringLiteral("&Open File"));
     addItem(file, "mnuSaveFile", QStringLiteral("&Save File"));
     addItem(file, "mnuExportCsv", QStringLiteral("&Export CSV..."));
+    m_recentFilesMenu = new QMenu(QStringLiteral("&Recent Files"), this);
+    m_recentFilesMenu->setObjectName(QStringLiteral("mnuRecentFiles"));
+    m_recentFilesMenu->menuAction()->setObjectName(QStringLiteral("mnuRecentFiles"));
+    file->addMenu(m_recentFilesMenu);
+    connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::showRecentFiles);
+    showRecentFiles();
     addSeparator(file, "mnuSep1");
     addItem(file, "mnuPrintSetup", QStringLiteral("Print Set&up"));
     addSeparator(file, "mnuSep2");
@@ -144,6 +175,26 @@ QAction* MainWindow::action(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
+void MainWindow::showRecentFiles() {
+    m_recentFilesMenu->clear();
+    const QStringList paths = m_recentFiles.paths();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        // Numbered for the keyboard; the name first, its folder after it.
+        const QString text = QStringLiteral("&%1 %2   (%3)")
+                                 .arg(i + 1)
+                                 .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).path()));
+        QAction* item = m_recentFilesMenu->addAction(text);
+        item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    if (paths.isEmpty()) {
+        QAction* none = m_recentFilesMenu->addAction(QStringLiteral("(none yet)"));
+        none->setEnabled(false);
+    }
+}
+
 void MainWindow::buildFrames() {
     auto* central = new MainBackdrop(this);
     central->setObjectName(QStringLiteral("picBackdrop"));
@@ -172,13 +223,24 @@ void MainWindow::buildFrames() {
     m_prgProgress1->setRange(0, 100);
     m_prgProgress1->setValue(0);
     m_fraProgress1->layout()->addWidget(m_prgProgress1);
+    auto* escapeHint = new QLabel(QStringLiteral("Press Esc to cancel the download."), m_fraProgress1);
+    escapeHint->setObjectName(QStringLiteral("lblProgressHint"));
+    m_fraProgress1->layout()->addWidget(escapeHint);
 
     grid->addWidget(m_fraRealTimeData, 0, 0, 1, 2);
     grid->addWidget(m_fraZR60BParams, 1, 0);
     grid->addWidget(m_fraPortSelect, 1, 1);
     grid->addWidget(m_fraProgress1, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
+    fitRealTimeFrame();
     setCentralWidget(central);
+}
+
+void MainWindow::fitRealTimeFrame() {
+    auto* grid = qobject_cast<QGridLayout*>(m_fraRealTimeData->parentWidget()->layout());
+    if (!grid) return;
+    const bool live = !m_fraRealTimeData->isHidden();
+    grid->setRowStretch(0, live ? 1 : 0);
+    grid->setRowStretch(3, live ? 0 : 1);
 }
 
 // Every menu item meets its command here.
@@ -270,11 +332,49 @@ void MainWindow::closeRealTimeDisplay() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_fraRealTimeData && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        fitRealTimeFrame();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (m_keyPreview && widget && widget->window() == this) m_services.state.shell.EscapePressed = true;
     }
     return false;  // the key goes on to its control
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened from the event loop: the drag has ended before any question or chart is shown.
+    QTimer::singleShot(0, this, [this, path] { openLogFile(path); });
+}
+
+void MainWindow::linkCheckAttempt(int attempt, int attempts) {
+    if (!m_linkCheckShown) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_linkCheckShown = true;
+    }
+    const QString port = QStringLiteral("Com%1").arg(m_services.state.shell.CommPort);
+    statusBar()->showMessage(
+        attempt <= 1 ? QStringLiteral("Checking the link to the ZR60B on %1...").arg(port)
+                     : QStringLiteral("No answer from the ZR60B on %1 yet: trying again (%2 of %3)...")
+                           .arg(port)
+                           .arg(attempt)
+                           .arg(attempts));
+    // The wait for the module processes no window events: the menu closes and the status line
+    // shows now, not after the wait.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::linkCheckEnded() {
+    if (!m_linkCheckShown) return;
+    m_linkCheckShown = false;
+    QApplication::restoreOverrideCursor();
+    statusBar()->clearMessage();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -360,13 +460,32 @@ void MainWindow::about() {
 
 // Log files: open and save.
 void MainWindow::openFile() {
-    LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
-        .openFile();
+    runLogFileCommand([](LogFileCommands& commands) { commands.openFile(); });
 }
 
 void MainWindow::saveFile() {
-    LogFileCommands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this))
-        .saveFile();
+    runLogFileCommand([](LogFileCommands& commands) { commands.saveFile(); });
+}
+
+void MainWindow::openLogFile(const QString& path) {
+    runLogFileCommand([&path](LogFileCommands& commands) { commands.openFile(path); });
+}
+
+void MainWindow::runLogFileCommand(const std::function<void(LogFileCommands&)>& command) {
+    LogFileCommands commands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this));
+    command(commands);
+    if (!commands.fileUsed().isEmpty()) m_recentFiles.add(commands.fileUsed());
+}
+
+void MainWindow::openRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        // Moved or deleted since: say so, and list it no more.
+        m_services.prompts.messageBox(path + QStringLiteral("\nFile not found."), Style::kExclamation,
+                                      QStringLiteral("Open Log File"));
+        m_recentFiles.remove(path);
+        return;
+    }
+    openLogFile(path);
 }
 
 // Logging interval: shows fraZR60BParams.

@@ -1,17 +1,22 @@
 // The main window frmMain: the menu bar, the four frames the commands show and hide, the
 // caption, and the small commands of the main menu. Every menu item is connected to its
 // command in connectCommands(); the commands other parts of the program own are marked there.
+// A log file dropped on the window, or picked from File's recent files, opens as Open does;
+// the status line and a busy cursor show the wait for the module during a link check.
 #pragma once
 
 #include <QMainWindow>
 #include <functional>
 
+#include "app/RecentFiles.h"
 #include "app/Services.h"
+#include "link/LinkCheckView.h"
 #include "link/ProgressView.h"
 
 class QAction;
 class QDialog;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QProgressBar;
 
@@ -22,7 +27,9 @@ class LoggingParametersPanel;
 class PortSelectPanel;
 class RealTimePanel;
 
-class MainWindow : public QMainWindow, public ProgressView {
+class LogFileCommands;
+
+class MainWindow : public QMainWindow, public ProgressView, public LinkCheckView {
     Q_OBJECT
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
@@ -54,6 +61,16 @@ public:
     void showProgress(const QString& caption) override;
     void setProgress(int percent) override;
     void hideProgress() override;
+
+    // LinkCheckView: a busy cursor and a line of status text while the module is awaited.
+    void linkCheckAttempt(int attempt, int attempts) override;
+    void linkCheckEnded() override;
+
+    // The log file named on the command line, dropped on the window or picked from the recent
+    // files: opened as File > Open opens the file chosen in its dialog.
+    void openLogFile(const QString& path);
+    // File > Recent Files, newest first.
+    QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
 
     // The same step as the real-time frame's Close button: stop polling, hide the gauges.
     void closeRealTimeDisplay();
@@ -97,6 +114,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -106,6 +125,13 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption);
     void addSeparator(QMenu* menu, const char* name);
     QAction* action(const char* name) const;
+    void showRecentFiles();
+    void openRecentFile(const QString& path);
+    // Runs one log file command and puts the file it used at the top of the recent files.
+    void runLogFileCommand(const std::function<void(LogFileCommands&)>& command);
+    // The live frame takes the room the window has while it shows; otherwise the room stays
+    // empty under the frames, over the backdrop.
+    void fitRealTimeFrame();
 
     Services& m_services;
     QGroupBox* m_fraRealTimeData = nullptr;
@@ -113,6 +139,9 @@ private:
     QGroupBox* m_fraPortSelect = nullptr;
     QGroupBox* m_fraProgress1 = nullptr;
     QProgressBar* m_prgProgress1 = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    RecentFiles m_recentFiles;
+    bool m_linkCheckShown = false;
     PortSelectPanel* m_portSelect = nullptr;
     LoggingParametersPanel* m_params = nullptr;
     RealTimePanel* m_realTime = nullptr;

@@ -22,6 +22,8 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_lblPort->setObjectName(QStringLiteral("lblPort"));
     m_cboPort = new QComboBox(this);
     m_cboPort->setObjectName(QStringLiteral("cboPort"));
+    // A scrolling list of a screenful, not all 255 entries from the top of the screen to the foot.
+    m_cboPort->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     m_lblPort->setBuddy(m_cboPort);
 
     m_lblDevice = new QLabel(QStringLiteral("Device"), this);
@@ -32,8 +34,9 @@ PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)
     m_cboDevice->setInsertPolicy(QComboBox::NoInsert);
     m_cboDevice->setMinimumContentsLength(26);
     m_cboDevice->setToolTip(
-        QStringLiteral("The device this port entry reaches: choose one of the "
-                       "serial adapters of this machine or type any device path."));
+        QStringLiteral("The serial device on this computer that the cable to the ZR60B is plugged "
+                       "into, for example /dev/ttyUSB0 for a USB serial adapter. Pick one from "
+                       "the list or type its path."));
     m_lblDevice->setBuddy(m_cboDevice);
     m_lblDeviceNote = new QLabel(this);
     m_lblDeviceNote->setObjectName(QStringLiteral("lblDeviceNote"));
@@ -90,8 +93,9 @@ void PortSelectPanel::confirm() {
 
 void PortSelectPanel::showDevice() {
     m_cboDevice->setEditText(m_selection.device());
-    m_lblDeviceNote->setText(m_selection.deviceBound() ? QStringLiteral("bound for this user")
-                                                       : QStringLiteral("default for this entry"));
+    m_lblDeviceNote->setText(m_selection.deviceBound()
+                                 ? QStringLiteral("Your choice, kept for next time.")
+                                 : QStringLiteral("The usual device for this port."));
 }
 
 void PortSelectPanel::bindTypedDevice() {

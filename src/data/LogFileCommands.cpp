@@ -8,6 +8,7 @@
 #include "data/LogFileReader.h"
 #include "data/LogFileWriter.h"
 #include "platform/Failure.h"
+#include "platform/FileNameRules.h"
 #include "platform/Procedure.h"
 #include "platform/QtReplacingFile.h"
 
@@ -61,7 +62,9 @@ QString LogFileCommands::FileOpen(QString& title, QString& filter, QString& mess
 QString LogFileCommands::chooseFile(bool forSave, QString& title, QString& filter,
                                     QString& message) {
     if (filter.isEmpty()) filter = QStringLiteral("All Files (*.*)|*.*");
-    const FileDialogRequest request{title, dialogFilter(filter), {}, {}};
+    // A name typed without an extension gets the filter's, so the Open dialog shows it later.
+    const QString extension = forSave ? FileNameRules::filterExtension(filter) : QString();
+    const FileDialogRequest request{title, dialogFilter(filter), extension, {}};
     QString chosen;
     // Abort at this routine's own prompt reaches the caller as "Aborted File ...".
     const auto aborted = [&] {
@@ -76,6 +79,7 @@ QString LogFileCommands::chooseFile(bool forSave, QString& title, QString& filte
             });
             chosen = name.value_or(QString());
             if (chosen.isEmpty()) return;
+            chosen = FileNameRules::withExtension(chosen, extension);
             const bool exists = QFileInfo(chosen).isFile();
             if (forSave && exists) {
                 const Answer a = m_prompts.messageBox(
@@ -179,11 +183,12 @@ void LogFileCommands::saveFile() {
             return writeFailed();
         file.reset();
         shell.UnsavedDownload = false;
+        m_fileUsed = name;
         if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
     });
 }
 
-void LogFileCommands::openFile() {
+void LogFileCommands::openFile(const QString& given) {
     ShellState& shell = m_state.shell;
     std::unique_ptr<QFile> file;
     const auto closeFiles = [&] { file.reset(); };
@@ -194,12 +199,15 @@ void LogFileCommands::openFile() {
                                      Style::kOkCancel, QStringLiteral("Open Log File"));
             if (a != Answer::Ok) return;
             ClearDataBuffer(m_state);
+            // The held data is gone even if no file follows: the caption must not name it.
+            if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
         }
-        QString name;
-        s([&] {
-            QString title = QStringLiteral("Open File"), filter = kLogFilter, message;
-            name = FileOpen(title, filter, message);
-        });
+        QString name = given;
+        if (name.isEmpty())
+            s([&] {
+                QString title = QStringLiteral("Open File"), filter = kLogFilter, message;
+                name = FileOpen(title, filter, message);
+            });
         if (name.isEmpty()) return;
         s([&] {
             file = std::make_unique<QFile>(name);
@@ -238,6 +246,7 @@ void LogFileCommands::openFile() {
             shell.LogInterval = LogFileReader::kFallbackInterval;
         }
         shell.DataBufferEmpty = false;
+        m_fileUsed = name;
         if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
         if (m_hooks.viewChart) m_hooks.viewChart();
     });

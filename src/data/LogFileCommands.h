@@ -31,7 +31,12 @@ public:
     void setFileOpener(FileOpener openFile) { m_openFile = std::move(openFile); }
 
     void saveFile();
-    void openFile();
+    // `given`: a file named on the command line, dropped on the window or taken from the recent
+    // files; it is opened without the dialog, after the same question about held data.
+    void openFile(const QString& given = QString());
+
+    // The path of the file the last command saved or opened, empty when it did neither.
+    const QString& fileUsed() const { return m_fileUsed; }
 
     // The text after the last path separator, "\\" or "/".
     static QString fileName(const QString& path);
@@ -46,6 +51,7 @@ private:
     Clock& m_clock;
     WindowHooks m_hooks;
     FileOpener m_openFile;
+    QString m_fileUsed;
 };
 
 }  // namespace zr60b

@@ -150,12 +150,22 @@ void ModuleLink::ReSync() {
 }
 
 bool ModuleLink::establishLink(const QString& title, const QString& message) {
-    for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
-        ReSync();
-        if (m_state.link.LinkOK) return true;
-        // A silent module leaves the port open; a port that would not open has been reported
-        // once already, and four more tries would only repeat the same words.
-        if (!m_port.isOpen()) break;
+    {
+        // The window shows the wait, and stops showing it however the checks end.
+        struct Shown {
+            LinkCheckView* view;
+            ~Shown() {
+                if (view) view->linkCheckEnded();
+            }
+        } shown{m_linkCheckView};
+        for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
+            if (shown.view) shown.view->linkCheckAttempt(attempt + 1, kLinkAttempts);
+            ReSync();
+            if (m_state.link.LinkOK) return true;
+            // A silent module leaves the port open; a port that would not open has been
+            // reported once already, and four more tries would only repeat the same words.
+            if (!m_port.isOpen()) break;
+        }
     }
     m_prompts.messageBox(message, Style::kOk + Style::kExclamation, title);
     closePort();

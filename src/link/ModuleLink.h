@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "link/LinkCheckView.h"
 #include "link/ProgressView.h"
 #include "link/Protocol.h"
 #include "platform/Clock.h"
@@ -27,6 +28,7 @@ public:
                SettingsStore& settings);
 
     void setProgressView(ProgressView* view) { m_progress = view; }
+    void setLinkCheckView(LinkCheckView* view) { m_linkCheckView = view; }
 
     // A wait of ms milliseconds while window events keep running (every caller passes 2).
     void DelayTimer(std::int32_t ms);
@@ -108,6 +110,7 @@ private:
     Prompts& m_prompts;
     SettingsStore& m_settings;
     ProgressView* m_progress = nullptr;
+    LinkCheckView* m_linkCheckView = nullptr;
     bool m_busy = false;
     int m_procedures = 0;    // command procedures running, nested ones included
     bool m_pumping = false;  // inside a wait that processes window events

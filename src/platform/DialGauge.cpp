@@ -85,6 +85,13 @@ double DialGauge::angleOf(double value) const {
     return kStartAngle - kSweep * share;
 }
 
+int DialGauge::numberPixelSize() const {
+    const double face = (std::min(width(), height()) / 2.0 - 2) * 0.92;
+    // Smaller numbers where many share the arc.
+    const bool crowded = m_division > 0 && m_maximum / m_division > 10;
+    return std::max(7, qRound(face * (crowded ? 0.1 : 0.12)));
+}
+
 void DialGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -134,9 +141,7 @@ void DialGauge::paintEvent(QPaintEvent*) {
     const double outer = face * 0.93;
     QFont numberFont = font();
     numberFont.setBold(true);
-    // Smaller numbers where many share the arc.
-    const bool crowded = m_division > 0 && m_maximum / m_division > 10;
-    numberFont.setPixelSize(std::max(7, qRound(face * (crowded ? 0.1 : 0.12))));
+    numberFont.setPixelSize(numberPixelSize());
     p.setFont(numberFont);
     if (scaleUsable) {
         const int majors = static_cast<int>(std::floor(m_maximum / m_division + 1e-9));

@@ -37,9 +37,12 @@ public:
     double majorDivision() const { return m_division; }
     double amberMark() const { return m_amber; }
     double redMark() const { return m_red; }
+    // The pixel size of the scale numbers at the gauge's present size.
+    int numberPixelSize() const;
 
     QSize sizeHint() const override { return {265, 250}; }
-    QSize minimumSizeHint() const override { return {140, 140}; }
+    // Small enough to share the window with the other frames, large enough for readable numbers.
+    QSize minimumSizeHint() const override { return {220, 220}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

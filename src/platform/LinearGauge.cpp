@@ -23,6 +23,11 @@ void LinearGauge::setTitle(const QString& title) {
     update();
 }
 
+void LinearGauge::setUnitsText(const QString& units) {
+    m_units = units;
+    update();
+}
+
 void LinearGauge::setScale(double minimum, double maximum) {
     m_minimum = minimum;
     m_maximum = maximum;
@@ -77,19 +82,29 @@ void LinearGauge::paintEvent(QPaintEvent*) {
     p.setBrush(kFace);
     p.drawRoundedRect(face, corner * 0.6, corner * 0.6);
 
-    // Title underneath.
+    // Title underneath, and the units under the title.
     const double titleH = std::max(10.0, std::min(face.height() * 0.09, face.width() * 0.3));
+    // Room for the units line even without units: the scales of a row of gauges line up.
+    const double unitsH = titleH * 0.75;
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPixelSize(std::max(7, qRound(titleH * 0.7)));
     p.setFont(titleFont);
     p.setPen(kMarking);
-    p.drawText(QRectF(face.left(), face.bottom() - titleH, face.width(), titleH), Qt::AlignCenter,
-               m_title);
+    p.drawText(QRectF(face.left(), face.bottom() - titleH - unitsH, face.width(), titleH),
+               Qt::AlignCenter, m_title);
+    if (!m_units.isEmpty()) {
+        QFont unitsFont = font();
+        unitsFont.setPixelSize(std::max(7, qRound(unitsH * 0.8)));
+        p.setFont(unitsFont);
+        p.setPen(kMarking.darker(125));
+        p.drawText(QRectF(face.left(), face.bottom() - unitsH * 1.1, face.width(), unitsH),
+                   Qt::AlignCenter, m_units);
+    }
 
     // Scale area: numbers on the left, the band strip and the track on the right.
     const double top = face.top() + titleH * 0.7;
-    const double bottom = face.bottom() - titleH * 1.3;
+    const double bottom = face.bottom() - titleH * 1.3 - unitsH;
     const double span = m_maximum - m_minimum;
     if (!(span > 0) || bottom - top < 10) return;
     const auto yOf = [&](double v) {

@@ -1,6 +1,6 @@
 // An upright linear instrument painted with QPainter: a numbered scale, coloured bands beside
-// the track, a bar and pointer at the value, and the instrument's title underneath. Everything
-// scales with the widget.
+// the track, a bar and pointer at the value, and the instrument's title and units underneath.
+// Everything scales with the widget.
 #pragma once
 
 #include <QColor>
@@ -22,6 +22,7 @@ public:
     explicit LinearGauge(QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
+    void setUnitsText(const QString& units);
     void setScale(double minimum, double maximum);
     void setBands(std::vector<Band> bands);
     // Numbers from `first` to `last` every `step`.
@@ -32,6 +33,7 @@ public:
     void setValue(double value);
 
     QString title() const { return m_title; }
+    QString unitsText() const { return m_units; }
     double value() const { return m_value; }
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
@@ -50,6 +52,7 @@ protected:
 
 private:
     QString m_title;
+    QString m_units;
     double m_minimum = 0;
     double m_maximum = 10;
     std::vector<Band> m_bands;

@@ -1,14 +1,19 @@
 #include "platform/QtPrompts.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QDir>
+#include <algorithm>
+
+#include "platform/FileDialogFolder.h"
 
 namespace zr60b {
 
@@ -16,6 +21,26 @@ namespace {
 
 constexpr int kButtonsMask = 0x07;
 constexpr int kIconMask = 0x70;
+// What the window frame takes beside the title: its icon, its buttons and margins.
+constexpr int kTitleBarDecoration = 150;
+constexpr int kInputBoxMinimumWidth = 420;
+
+// The ordinary pointer over a prompt shown while a busy cursor is up (the link check), and the
+// busy one back when the prompt closes.
+class NormalCursor {
+public:
+    NormalCursor() : m_busy(QApplication::overrideCursor() != nullptr) {
+        if (m_busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor() {
+        if (m_busy) QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+private:
+    bool m_busy;
+};
 
 QMessageBox::StandardButtons buttonsFor(int style) {
     switch (style & kButtonsMask) {
@@ -85,12 +110,26 @@ Answer answerFor(int button) {
 
 }  // namespace
 
-QtPrompts::QtPrompts(QPrinter& printer) : m_printer(printer) {}
+QtPrompts::QtPrompts(QPrinter& printer, FileDialogFolder* folder)
+    : m_printer(printer), m_folder(folder) {}
+
+int QtPrompts::widthForTitle(const QString& title, const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);  // window managers mostly draw titles bold
+    return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarDecoration;
+}
 
 Answer QtPrompts::messageBox(const QString& text, int style, const QString& title) {
+    const NormalCursor pointer;
     QMessageBox box(iconFor(style), title, text, buttonsFor(style), m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultFor(style));
+    // A short text must not cut the title: the box sizes itself to its text, so an empty row
+    // as wide as the title holds it open.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(title, box.font()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // Closing a box that has no Cancel must still give one of its own answers: the first button
     // for OK-only boxes, Abort for the error prompt.
     if ((style & kButtonsMask) == Style::kAbortRetryIgnore) box.setEscapeButton(QMessageBox::Abort);
@@ -100,12 +139,15 @@ Answer QtPrompts::messageBox(const QString& text, int style, const QString& titl
 
 std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText) {
+    const NormalCursor pointer;
     QInputDialog dialog(m_parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    dialog.resize(qMax(dialog.sizeHint().width(), 420), dialog.sizeHint().height());
+    const int width = std::max({dialog.sizeHint().width(), kInputBoxMinimumWidth,
+                                widthForTitle(title, dialog.font())});
+    dialog.resize(width, dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
@@ -119,14 +161,18 @@ std::optional<QString> QtPrompts::saveFileName(const FileDialogRequest& request)
 }
 
 std::optional<QString> QtPrompts::fileName(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(m_parent, request.title, request.initialName, request.filter);
+    const NormalCursor pointer;
+    const QString start = m_folder ? m_folder->startPath(request.initialName) : request.initialName;
+    QFileDialog dialog(m_parent, request.title, start, request.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks about an existing file itself, in its own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (m_folder) m_folder->remember(chosen);
+    return chosen;
 }
 
 bool QtPrompts::printerSetup(const QString& title) {

@@ -1,5 +1,7 @@
 // The prompts as the technician sees them: QMessageBox for the styled boxes, QInputDialog for
-// the input box, QFileDialog for the log file choosers and QPrintDialog on the program's printer.
+// the input box, QFileDialog for the file choosers (starting where the user last chose a file)
+// and QPrintDialog on the program's printer. A prompt always shows the ordinary pointer, even
+// while a busy cursor is up behind it.
 #pragma once
 
 #include <QPointer>
@@ -11,10 +13,13 @@ class QPrinter;
 
 namespace zr60b {
 
+class FileDialogFolder;
+
 class QtPrompts : public Prompts {
 public:
     // `printer` is the program's shared printer: the set-up dialog changes it, reports print on it.
-    explicit QtPrompts(QPrinter& printer);
+    // `folder`, when given, chooses where the file dialogs start and remembers the user's choice.
+    explicit QtPrompts(QPrinter& printer, FileDialogFolder* folder = nullptr);
 
     // The window the boxes are centred on and kept above (the main window once it exists).
     void setParentWidget(QWidget* parent) { m_parent = parent; }
@@ -26,10 +31,14 @@ public:
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     bool printerSetup(const QString& title) override;
 
+    // The width a box needs so that the window's frame shows its whole title.
+    static int widthForTitle(const QString& title, const QFont& font);
+
 private:
     std::optional<QString> fileName(const FileDialogRequest& request, bool save);
 
     QPrinter& m_printer;
+    FileDialogFolder* m_folder;
     QPointer<QWidget> m_parent;
 };
 

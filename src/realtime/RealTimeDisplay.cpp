@@ -19,10 +19,11 @@ constexpr int kByteShift = 256;
 constexpr double kRpmPerDialUnit = 1000.0;
 const QString kZeroCaption = QStringLiteral("0");
 
-const SpeedometerScale kMphScale{80, 120, 10};
-const SpeedometerScale kKphScale{120, 200, 20};
-const LinearScale kInHgScale{-1, 31, -1, 31, 0, 30, 5};
-const LinearScale kKpaScale{-1, 105, 0, 105, 0, 100, 10};
+// The yellow zone starts at 55 mph, about 90 km/h.
+const SpeedometerScale kMphScale{80, 120, 10, 55};
+const SpeedometerScale kKphScale{120, 200, 20, 90};
+const LinearScale kInHgScale{-1, 31, -1, 31, 0, 30, 5, QStringLiteral("In-Hg")};
+const LinearScale kKpaScale{-1, 105, 0, 105, 0, 100, 10, QStringLiteral("kPa")};
 
 // The status read's handler: whatever the answer to its one prompt, the read ends there.
 // Abort also closes the display.
@@ -94,6 +95,7 @@ void RealTimeDisplay::open() {
         // A stray Esc from before must not freeze the gauges of a display opened now; Esc
         // pressed while it polls stops them until it is opened again.
         s([&] { shell.EscapePressed = false; });
+        s([&] { m_view.setPaused(false); });
         s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption); });
         s([&] {
             m_view.setCaption(LiveGauge::Speedometer,
@@ -104,6 +106,11 @@ void RealTimeDisplay::open() {
         s([&] { m_view.setMapScale(metricPressure() ? kKpaScale : kInHgScale); });
         s([&] { m_state.link.CommErrorCount = 0; });
     });
+}
+
+void RealTimeDisplay::resume() {
+    m_state.shell.EscapePressed = false;
+    m_view.setPaused(false);
 }
 
 void RealTimeDisplay::close() {
@@ -161,6 +168,7 @@ void RealTimeDisplay::pollCycle() {
         // Close and Esc take effect at these points, between reads.
         const auto pause = [&] {
             s([&] { m_clock.processEvents(); });
+            if (shell.EscapePressed && shell.RealTimeActive) s([&] { m_view.setPaused(true); });
             return mayGoOn();
         };
         if (!pause()) return;

@@ -27,6 +27,8 @@ public:
     void open();
     void pollOnce();
     void close();
+    // After Esc stopped the gauges: the next ticks read them again.
+    void resume();
 
     float ReadDiag();
     float ReadMAP();

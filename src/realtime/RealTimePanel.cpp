@@ -56,6 +56,7 @@ LinearGauge* linear(const char* name, const QString& title, QWidget* parent) {
 }
 
 void advanceScale(LinearGauge* gauge) {
+    gauge->setUnitsText(QStringLiteral("deg BTDC"));  // degrees before top dead centre
     gauge->setScale(-2, 47);
     gauge->setBands({{-2, 47, kAdvanceBand}});
     gauge->setLabels(0, 45, 5);
@@ -85,6 +86,7 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     m_speedometer->setZoneMarks(55, 80);
 
     m_map = linear("gauMAP", QStringLiteral("MAP"), this);
+    m_map->setUnitsText(QStringLiteral("In-Hg"));
     m_map->setScale(-1, 31);
     m_map->setBands({{-1, 31, kNormalBand}});
     m_map->setLabels(0, 30, 5);
@@ -101,6 +103,16 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     m_status = readout("lblStatusFlags", 3, this);
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("cmdCloseRealTimeData"));
+    m_pausedNotice =
+        new QLabel(QStringLiteral("Gauges paused by Esc.\nClick Resume to go on."), this);
+    m_pausedNotice->setObjectName(QStringLiteral("lblPaused"));
+    QFont pausedFont = m_pausedNotice->font();
+    pausedFont.setBold(true);
+    m_pausedNotice->setFont(pausedFont);
+    m_pausedNotice->hide();
+    m_resume = new QPushButton(QStringLiteral("Resume"), this);
+    m_resume->setObjectName(QStringLiteral("cmdResumeRealTimeData"));
+    m_resume->hide();
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -125,6 +137,9 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     right->addWidget(legend(QStringLiteral("STATUS"), this));
     right->addWidget(m_status);
     right->addStretch(1);
+    right->addWidget(m_pausedNotice);
+    right->addWidget(m_resume, 0, Qt::AlignRight);
+    right->addSpacing(8);
     right->addWidget(m_close, 0, Qt::AlignRight);
     bottom->addLayout(right);
     grid->addLayout(bottom, 1, 0, 1, 2);
@@ -133,6 +148,7 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
 
     connect(m_close, &QPushButton::clicked, this,
             [this] { m_display.close(); });
+    connect(m_resume, &QPushButton::clicked, this, [this] { m_display.resume(); });
 
     // Runs for the life of the window; RealTimeActive alone decides whether a tick polls.
     m_timer = new QTimer(this);
@@ -185,7 +201,7 @@ void RealTimePanel::setCaption(LiveGauge gauge, const QString& caption) {
 }
 
 void RealTimePanel::setSpeedometerScale(const SpeedometerScale& scale) {
-    m_speedometer->setRedZone(scale.zoneMark);
+    m_speedometer->setZoneMarks(scale.amberMark, scale.zoneMark);
     m_speedometer->setScale(scale.maximum, scale.majorDivision);
 }
 
@@ -200,6 +216,7 @@ void RealTimePanel::setMapScale(const LinearScale& scale) {
     m_map->setScale(scale.minimum, scale.maximum);
     m_map->setBands({{scale.bandFrom, scale.bandTo, kNormalBand}});
     m_map->setLabels(scale.firstLabel, scale.lastLabel, scale.labelStep);
+    m_map->setUnitsText(scale.units);
 }
 
 void RealTimePanel::setDiagCodeText(const QString& text) {
@@ -210,6 +227,11 @@ void RealTimePanel::setStatusText(const QString& text) {
     // The module's line breaks are CR LF; a label breaks on LF alone.
     QString shown = text;
     m_status->setText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed());
+}
+
+void RealTimePanel::setPaused(bool paused) {
+    m_pausedNotice->setVisible(paused);
+    m_resume->setVisible(paused);
 }
 
 }  // namespace zr60b

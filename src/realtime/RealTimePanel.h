@@ -1,6 +1,7 @@
 // The contents of the frame fraRealTimeData: the two dials, the four linear gauges, the
 // diagnostic code and status labels, the Close button and the timer tmrDataRead, which runs for
-// the life of the window and polls only while the display is open.
+// the life of the window and polls only while the display is open. When Esc stops the gauges a
+// notice says so, with a Resume button beside it.
 #pragma once
 
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
     void setMapScale(const LinearScale& scale) override;
     void setDiagCodeText(const QString& text) override;
     void setStatusText(const QString& text) override;
+    void setPaused(bool paused) override;
 
 private:
     DialGauge* dial(LiveGauge gauge) const;
@@ -48,6 +50,8 @@ private:
     QLabel* m_diagCode = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_close = nullptr;
+    QLabel* m_pausedNotice = nullptr;
+    QPushButton* m_resume = nullptr;
     QTimer* m_timer = nullptr;
     RealTimeDisplay m_display;
 };

@@ -1,5 +1,6 @@
 // What the live poll writes to the frame fraRealTimeData: needles, the dials' display mode and
-// caption, the scales set when the display opens, the two labels, and the frame's visibility.
+// caption, the scales set when the display opens, the two labels, the notice that Esc has
+// paused the gauges, and the frame's visibility.
 // The poll never reads anything back; the panel implements it, tests record it.
 #pragma once
 
@@ -16,9 +17,10 @@ constexpr int kValueCaption = 3;
 }  // namespace DialMode
 
 struct SpeedometerScale {
-    double zoneMark = 0;
+    double zoneMark = 0;  // where the red zone starts
     double maximum = 0;
     double majorDivision = 0;
+    double amberMark = 0;  // where the yellow zone before it starts
 };
 
 struct LinearScale {
@@ -29,6 +31,7 @@ struct LinearScale {
     double firstLabel = 0;
     double lastLabel = 0;
     double labelStep = 0;
+    QString units;  // shown under the gauge's title
 };
 
 class RealTimeView {
@@ -48,6 +51,8 @@ public:
     // The diagnostic code the status read gave, for readouts that show the number too (the
     // frame shows only its description).
     virtual void setDiagCode(int /*code*/) {}
+    // Esc has stopped the gauges (they keep their last values) until the user resumes.
+    virtual void setPaused(bool paused) = 0;
 };
 
 }  // namespace zr60b

@@ -1,12 +1,16 @@
 // The main window: its menu bar and frames, the load with its settings and caption, the gated
-// view commands, Comment, About, Print Setup, Help, Units Selection, Esc and closing.
+// view commands, Comment, About, Print Setup, Help, Units Selection, Esc and closing; a log file
+// named on the command line, dropped on the window or picked from the recent files.
 #include <QtTest>
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include "app/UnitsDialog.h"
 #include "app/HelpWindow.h"
 #include "app/SplashLoad.h"
+#include "data/LogFileWriter.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/VirtualClock.h"
@@ -93,6 +98,10 @@ private slots:
     void escapeSetsFlagWhereverFocusIs();
     void closingClosesPortAndFiles();
     void progressFrame();
+    void logFileGivenToTheWindow();
+    void drop_data();
+    void drop();
+    void recentFileGone();
 };
 
 void TestMainWindow::menuBar() {
@@ -113,6 +122,7 @@ void TestMainWindow::menuBar() {
         "  mnuOpenFile &Open File",
         "  mnuSaveFile &Save File",
         "  mnuExportCsv &Export CSV...",
+        "  mnuRecentFiles &Recent Files",
         "  mnuSep1 -",
         "  mnuPrintSetup Print Set&up",
         "  mnuSep2 -",
@@ -434,10 +444,108 @@ void TestMainWindow::progressFrame() {
     ProgressView& view = rig.window;
     view.showProgress("Downloading Data");
     QVERIFY(!rig.window.fraProgress1()->isHidden());
+    auto* hint = rig.window.fraProgress1()->findChild<QLabel*>("lblProgressHint");
+    QVERIFY(hint && !hint->isHidden());
+    QCOMPARE(hint->text(), QStringLiteral("Press Esc to cancel the download."));
     view.setProgress(50);
     QCOMPARE(rig.window.prgProgress1()->value(), 50);
     view.hideProgress();
     QVERIFY(rig.window.fraProgress1()->isHidden());
+}
+
+namespace {
+QString writeLog(const QTemporaryDir& folder, const QString& name) {
+    ProgramState held;
+    for (int n = 0; n < kLogRecords; ++n) held.data.LogTime[n] = float(n + 1);
+    held.data.LogRPM[3] = 2500;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(LogFileWriter::wholeFile(held, "Orvane"));
+    return path;
+}
+
+QStringList recentItems(MainWindow& window) {
+    emit window.recentFilesMenu()->aboutToShow();
+    QStringList items;
+    for (QAction* item : window.recentFilesMenu()->actions())
+        items << item->objectName() + ' ' + item->data().toString() + (item->isEnabled() ? "" : " (disabled)");
+    return items;
+}
+}  // namespace
+
+void TestMainWindow::logFileGivenToTheWindow() {
+    QTemporaryDir folder;
+    const QString path = writeLog(folder, "ride.log");
+    Rig rig;
+    QVERIFY(rig.window.load());
+    QCOMPARE(recentItems(rig.window), QStringList{"  (disabled)"});  // nothing yet
+    int charts = 0;
+    rig.window.setShowChart([&] { ++charts; });
+    rig.window.openLogFile(path);  // as start-up does with `zr60b-log ride.log`
+    QCOMPARE(charts, 1);
+    QVERIFY(!rig.state.shell.DataBufferEmpty);
+    QCOMPARE(rig.state.data.LogRPM[3], 2500.0f);
+    QCOMPARE(rig.window.windowTitle(), kDesign + " - ride.log");
+    QCOMPARE(recentItems(rig.window), QStringList{"mnuRecentFile1 " + path});
+
+    // Picked from the recent files, it opens again, after the question Open asks.
+    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, "Open Log File");
+    rig.trigger("mnuRecentFile1");
+    QCOMPARE(charts, 2);
+    QCOMPARE(rig.window.windowTitle(), kDesign + " - ride.log");
+}
+
+void TestMainWindow::drop_data() {
+    QTest::addColumn<QStringList>("names");  // "/" at the end: a folder
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one log file") << QStringList{"ride.log"} << true;
+    QTest::newRow("two files") << QStringList{"ride.log", "other.log"} << false;
+    QTest::newRow("a folder") << QStringList{"logs/"} << false;
+}
+
+void TestMainWindow::drop() {
+    QFETCH(QStringList, names);
+    QFETCH(bool, accepted);
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    for (const QString& name : names) {
+        if (name.endsWith('/')) QDir(folder.path()).mkdir(name);
+        else writeLog(folder, name);
+        urls << QUrl::fromLocalFile(folder.filePath(name));
+    }
+    Rig rig;
+    QVERIFY(rig.window.load());
+    rig.state.shell.DataBufferEmpty = false;  // a log is held: the drop asks first, as Open does
+    int charts = 0;
+    rig.window.setShowChart([&] { ++charts; });
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&rig.window, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (!accepted) return;
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&rig.window, &dropped);
+    QCOMPARE(charts, 0);  // opened from the event loop, once the drag is over
+    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, "Open Log File");
+    QCoreApplication::processEvents();
+    QCOMPARE(charts, 1);
+    QCOMPARE(rig.window.windowTitle(), kDesign + " - ride.log");
+}
+
+void TestMainWindow::recentFileGone() {
+    QTemporaryDir folder;
+    const QString kept = writeLog(folder, "kept.log");
+    const QString gone = folder.filePath("gone.log");
+    Rig rig;
+    rig.settings.write("Files", "Recent1", gone);
+    rig.settings.write("Files", "Recent2", kept);
+    QVERIFY(rig.window.load());
+    QCOMPARE(recentItems(rig.window), QStringList({"mnuRecentFile1 " + gone, "mnuRecentFile2 " + kept}));
+    rig.prompts.expectMessage(gone + "\nFile not found.", Style::kExclamation, "Open Log File");
+    rig.trigger("mnuRecentFile1");
+    QVERIFY(rig.state.shell.DataBufferEmpty);
+    QCOMPARE(recentItems(rig.window), QStringList({"mnuRecentFile1 " + kept}));
 }
 
 QTEST_MAIN(TestMainWindow)

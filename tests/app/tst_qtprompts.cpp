@@ -1,5 +1,6 @@
-// The message box as shown: each style value gives its buttons and icon, and each button its
-// answer; the input box gives the typed text or nothing on Cancel.
+// The message box as shown: each style value gives its buttons and icon, each button its answer,
+// and the box is wide enough for its title; the input box gives the typed text or nothing on
+// Cancel; the file dialogs start in the folder last used, never in the program's own folder.
 #include <QtTest>
 
 #include <QDialogButtonBox>
@@ -9,7 +10,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "platform/FileDialogFolder.h"
 #include "platform/QtPrompts.h"
+#include "support/MemorySettingsStore.h"
 
 using namespace zr60b;
 
@@ -31,6 +34,10 @@ private slots:
     void inputBox();
     void saveFileNeverAsksAboutOverwriting();
     void printerSetupConfirmsTheChoice();
+    void messageBoxShowsWholeTitle_data();
+    void messageBoxShowsWholeTitle();
+    void fileDialogsStartWhereLastUsed();
+    void promptShowsPointerOverBusyCursor();
 };
 
 void TestQtPrompts::messageBox_data() {
@@ -160,6 +167,95 @@ void TestQtPrompts::printerSetupConfirmsTheChoice() {
     QCOMPARE(title, QStringLiteral("Print Setup"));
     // The set-up prints nothing, so its button does not say "Print".
     QCOMPARE(confirm, QStringLiteral("&Use Printer"));
+}
+
+void TestQtPrompts::messageBoxShowsWholeTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short text, long title")
+        << "Clear Historical Diagnostic Codes" << "Done.";
+    QTest::newRow("the link message") << "View Real Time Data"
+                                      << "Cannot establish RS-232 link. Check cable and module power.";
+    QTest::newRow("short title") << "Error" << "x";
+}
+
+void TestQtPrompts::messageBoxShowsWholeTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    int width = 0;
+    int needed = 0;
+    whenModal([&](QWidget* w) {
+        width = w->width();
+        needed = QtPrompts::widthForTitle(title, w->font());
+        return w->close();
+    });
+    prompts.messageBox(text, Style::kOk + Style::kExclamation, title);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    QVERIFY(needed > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+}
+
+void TestQtPrompts::fileDialogsStartWhereLastUsed() {
+    QTemporaryDir programFolder, documents, rides;
+    test::MemorySettingsStore settings;
+    FileDialogFolder folder(settings, programFolder.path(), documents.path());
+    // The program makes its own folder the current one; a dialog must still not start there.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(programFolder.path());
+    QPrinter printer;
+    QtPrompts prompts(printer, &folder);
+    QStringList startedIn;
+    const auto chooseIn = [&](const QString& file) {
+        whenModal([&, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) return w->close();
+            startedIn << QDir(dialog->directory()).canonicalPath();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        });
+    };
+    const QString chosen = QDir(rides.path()).filePath("ride.log");
+    QFile ride(chosen);
+    QVERIFY(ride.open(QIODevice::WriteOnly));  // the Open dialog takes existing files only
+    ride.close();
+    chooseIn(chosen);
+    QCOMPARE(prompts.saveFileName({"Save File", "Orvane ZR60B log files (*.log)", "log", {}}),
+             std::optional<QString>(chosen));
+    chooseIn(chosen);
+    prompts.openFileName({"Open File", "Orvane ZR60B log files (*.log)", {}, {}});
+    // The chart's Save Image offers a name: it goes into the folder last used.
+    QString offeredName;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) return w->close();
+        offeredName = dialog->selectedFiles().value(0);
+        return w->close();
+    });
+    prompts.saveFileName({"Save Chart", "PNG Image (*.png)", "png", "chart.png"});
+    QDir::setCurrent(before);
+
+    QCOMPARE(startedIn, QStringList({QDir(documents.path()).canonicalPath(), QDir(rides.path()).canonicalPath()}));
+    QCOMPARE(QFileInfo(offeredName).fileName(), QStringLiteral("chart.png"));
+    QCOMPARE(QDir(QFileInfo(offeredName).absolutePath()).canonicalPath(), QDir(rides.path()).canonicalPath());
+    QCOMPARE(settings.read("Files", "LastFolder", {}), QDir::cleanPath(rides.path()));
+}
+
+void TestQtPrompts::promptShowsPointerOverBusyCursor() {
+    QPrinter printer;
+    QtPrompts prompts(printer);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape shown = Qt::WaitCursor;
+    whenModal([&](QWidget* w) {
+        shown = QApplication::overrideCursor()->shape();
+        return w->close();
+    });
+    prompts.messageBox("Cannot establish RS-232 link.", Style::kOk + Style::kExclamation, "Download");
+    QCOMPARE(shown, Qt::ArrowCursor);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // back once it closed
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestQtPrompts)

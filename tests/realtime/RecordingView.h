@@ -25,6 +25,7 @@ public:
         statusText = text;
         ++statusWrites;
     }
+    void setPaused(bool p) override { paused = p; }
 
     bool visible = false;
     QMap<LiveGauge, double> needle;
@@ -37,6 +38,7 @@ public:
     QString statusText = QStringLiteral("(design)");
     int needleWrites = 0;
     int statusWrites = 0;
+    bool paused = false;
 };
 
 }  // namespace zr60b::test

@@ -69,6 +69,7 @@ private slots:
     void portCannotOpen_data();
     void portCannotOpen();
     void escapeStopsGaugesNotStatus();
+    void resumeAfterEscape();
     void closeBetweenReads();
     void closeDuringAnotherOperation();
     void ticksDropped_data();
@@ -89,17 +90,21 @@ void TestRealTimeDisplay::opening_data() {
     QTest::addColumn<double>("bandFrom");
     QTest::addColumn<double>("lastLabel");
     QTest::addColumn<double>("labelStep");
+    QTest::addColumn<double>("amber");  // the yellow zone: 55 mph, about 90 km/h
+    QTest::addColumn<QString>("mapUnits");
     QTest::newRow("MPH, In-Hg") << "MPH"
                                 << "In-Hg"
-                                << "MPH" << 80.0 << 120.0 << 10.0 << 31.0 << -1.0 << 30.0 << 5.0;
+                                << "MPH" << 80.0 << 120.0 << 10.0 << 31.0 << -1.0 << 30.0 << 5.0
+                                << 55.0 << "In-Hg";
     QTest::newRow("KPH, kPa") << "KPH"
                               << "kPa"
-                              << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0 << 10.0;
+                              << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0 << 10.0
+                              << 90.0 << "kPa";
     // Any other text selects the metric unit, for the scale and for the values alike.
     QTest::newRow("other texts") << "mph"
                                  << ""
                                  << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0
-                                 << 10.0;
+                                 << 10.0 << 90.0 << "kPa";
 }
 
 void TestRealTimeDisplay::opening() {
@@ -120,6 +125,8 @@ void TestRealTimeDisplay::opening() {
     QTEST(r.view.speedometer.zoneMark, "zone");
     QTEST(r.view.speedometer.maximum, "maximum");
     QTEST(r.view.speedometer.majorDivision, "division");
+    QTEST(r.view.speedometer.amberMark, "amber");
+    QTEST(r.view.map.units, "mapUnits");
     QVERIFY(r.view.mapSecondaryCleared);
     QCOMPARE(r.view.map.minimum, -1.0);
     QTEST(r.view.map.maximum, "mapMaximum");
@@ -353,14 +360,35 @@ void TestRealTimeDisplay::escapeStopsGaugesNotStatus() {
     QCOMPARE(r.view.statusText, QStringLiteral("Engine Off"));
     QVERIFY(r.state.shell.EscapePressed);  // the cycle never resets it
     QVERIFY(r.state.shell.RealTimeActive);
+    QVERIFY(r.view.paused);  // and the frame says so
 
     // Opened again, the display polls every value once more.
     r.clock.onProcessEvents = nullptr;
     r.open();
     QVERIFY(!r.state.shell.EscapePressed);
+    QVERIFY(!r.view.paused);
     r.display.pollOnce();
     QCOMPARE(r.port.sent, kCycle);
     QCOMPARE(r.view.needleWrites, 6);
+}
+
+void TestRealTimeDisplay::resumeAfterEscape() {
+    Rig r;
+    r.ride(0x20, 0, 100, 100, 100, 100, 100, 100);
+    r.open();
+    r.state.shell.EscapePressed = true;
+    r.display.pollOnce();
+    QVERIFY(r.view.paused);
+    QCOMPARE(r.view.needleWrites, 0);
+
+    r.display.resume();
+    QVERIFY(!r.view.paused);
+    QVERIFY(!r.state.shell.EscapePressed);
+    r.port.sent.clear();
+    r.display.pollOnce();
+    QCOMPARE(r.port.sent, kCycle);
+    QCOMPARE(r.view.needleWrites, 6);
+    QVERIFY(!r.view.paused);
 }
 
 void TestRealTimeDisplay::closeBetweenReads() {

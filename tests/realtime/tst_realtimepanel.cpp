@@ -49,6 +49,8 @@ class TestRealTimePanel : public QObject {
 private slots:
     void designScales();
     void tickLandsOnControls();
+    void pausedNoticeAndResume();
+    void dialNumbersReadableAtSmallestSize();
     void paintsAtAnySize_data();
     void paintsAtAnySize();
 };
@@ -70,6 +72,7 @@ void TestRealTimePanel::designScales() {
     QCOMPARE(speed->amberMark(), 55.0);
     auto* map = r.find<LinearGauge>("gauMAP");
     QCOMPARE(map->title(), QStringLiteral("MAP"));
+    QCOMPARE(map->unitsText(), QStringLiteral("In-Hg"));
     QCOMPARE(map->minimum(), -1.0);
     QCOMPARE(map->maximum(), 31.0);
     QCOMPARE(map->lastLabel(), 30.0);
@@ -83,6 +86,7 @@ void TestRealTimePanel::designScales() {
     for (const char* name : {"gauCoil1Adv", "gauCoil2Adv"}) {
         auto* adv = r.find<LinearGauge>(name);
         QCOMPARE(adv->title(), QStringLiteral("ADV"));
+        QCOMPARE(adv->unitsText(), QStringLiteral("deg BTDC"));
         QCOMPARE(adv->minimum(), -2.0);
         QCOMPARE(adv->maximum(), 47.0);
         QCOMPARE(adv->lastLabel(), 45.0);
@@ -114,8 +118,10 @@ void TestRealTimePanel::tickLandsOnControls() {
     QCOMPARE(speed->maximum(), 200.0);
     QCOMPARE(speed->majorDivision(), 20.0);
     QCOMPARE(speed->redMark(), 120.0);
+    QCOMPARE(speed->amberMark(), 90.0);
     auto* map = r.find<LinearGauge>("gauMAP");
     QCOMPARE(map->maximum(), 105.0);
+    QCOMPARE(map->unitsText(), QStringLiteral("kPa"));
     QCOMPARE(map->bands().size(), std::size_t(1));
     QCOMPARE(map->bands()[0].from, 0.0);
     QCOMPARE(map->lastLabel(), 100.0);
@@ -141,6 +147,33 @@ void TestRealTimePanel::tickLandsOnControls() {
     QVERIFY(!r.port.isOpen());
     QCOMPARE(tach->value(), 7.96875);  // kept for the next opening
     QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestRealTimePanel::pausedNoticeAndResume() {
+    PanelRig r;
+    for (quint8 command : {0x2F, 0x21, 0x26, 0x27, 0x28, 0x2B, 0x2C})
+        r.port.payload[command] = QByteArray(command == 0x2F ? 2 : 1, char(64));
+    r.panel->display().open();
+    auto* notice = r.find<QLabel>("lblPaused");
+    auto* resume = r.find<QPushButton>("cmdResumeRealTimeData");
+    QVERIFY(notice->isHidden() && resume->isHidden());
+    r.state.shell.EscapePressed = true;
+    r.panel->display().pollOnce();
+    QVERIFY(!notice->isHidden() && !resume->isHidden());
+    QCOMPARE(notice->text(), QStringLiteral("Gauges paused by Esc.\nClick Resume to go on."));
+    QTest::mouseClick(resume, Qt::LeftButton);
+    QVERIFY(notice->isHidden() && resume->isHidden());
+    QVERIFY(!r.state.shell.EscapePressed);
+    r.panel->display().pollOnce();
+    QCOMPARE(r.find<DialGauge>("gauTach")->value(), 2.0);  // 64 x 31.25 rpm, read again
+    QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestRealTimePanel::dialNumbersReadableAtSmallestSize() {
+    DialGauge dial;
+    dial.setScale(120, 10);  // the speedometer's crowded scale
+    dial.resize(dial.minimumSizeHint());
+    QVERIFY2(dial.numberPixelSize() >= 10, qPrintable(QString::number(dial.numberPixelSize())));
 }
 
 void TestRealTimePanel::paintsAtAnySize_data() {

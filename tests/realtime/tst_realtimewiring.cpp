@@ -1,10 +1,13 @@
 // The real-time display in the main window: View Real Time Data shows the gauges in
-// fraRealTimeData, and the Close button, Units Selection and View Statistics close them again.
+// fraRealTimeData, and the Close button, Units Selection and View Statistics close them again;
+// the frame grows with the window; a silent module's link check shows a busy cursor and a
+// status line until its message.
 #include <QAction>
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "LivePort.h"
@@ -53,6 +56,8 @@ class TestRealTimeWiring : public QObject {
 private slots:
     void openedAndClosed_data();
     void openedAndClosed();
+    void frameGrowsWithWindow();
+    void silentModuleLinkCheck();
 };
 
 void TestRealTimeWiring::openedAndClosed_data() {
@@ -107,6 +112,57 @@ void TestRealTimeWiring::openedAndClosed() {
     QCOMPARE(speed->maximum(), closer == Closer::UnitsSelection ? 200.0 : 120.0);
     QCOMPARE(tach->value(), 4.0);  // the last value, seen again
     QVERIFY(r.prompts.remaining().isEmpty());
+}
+
+void TestRealTimeWiring::frameGrowsWithWindow() {
+    WindowRig r;
+    QVERIFY(r.window.load());
+    r.window.resize(860, 600);
+    r.window.show();
+    r.trigger("mnuViewRealTime");
+    QGroupBox* frame = r.window.fraRealTimeData();
+    QApplication::processEvents();
+    const QSize small = frame->size();
+    r.window.resize(1400, 1000);
+    QApplication::processEvents();
+    const QSize large = frame->size();
+    QVERIFY2(large.height() > small.height() + 300, qPrintable(QStringLiteral("%1 -> %2").arg(small.height()).arg(large.height())));
+    QVERIFY(large.width() > small.width() + 400);
+    // With the parameters frame open too, the dials keep their readable size.
+    r.trigger("mnuEditZR60BParams");
+    r.window.resize(860, 600);
+    QApplication::processEvents();
+    auto* tach = frame->findChild<DialGauge*>(QStringLiteral("gauTach"));
+    QVERIFY(tach->height() >= tach->minimumSizeHint().height());
+    QVERIFY(tach->numberPixelSize() >= 10);
+    // Closed, the room goes back to the backdrop.
+    r.window.resize(1400, 1000);
+    frame->findChild<QPushButton*>(QStringLiteral("cmdCloseRealTimeData"))->click();
+    QApplication::processEvents();
+    QVERIFY(r.window.fraZR60BParams()->height() < 300);
+}
+
+void TestRealTimeWiring::silentModuleLinkCheck() {
+    WindowRig r;
+    QVERIFY(r.window.load());
+    r.port.silentAll = true;
+    QStringList lines;
+    QList<bool> busy;
+    QObject::connect(r.window.statusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
+        lines << text;
+        busy << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
+    r.prompts.expectMessage(QStringLiteral("Cannot establish RS-232 link. Check cable and module power."),
+                            Style::kOk + Style::kExclamation, QStringLiteral("View Real Time Data"));
+    r.trigger("mnuViewRealTime");
+    QVERIFY(r.prompts.remaining().isEmpty());
+    QCOMPARE(lines, QStringList({"Checking the link to the ZR60B on Com1...",
+                                 "No answer from the ZR60B on Com1 yet: trying again (2 of 5)...",
+                                 "No answer from the ZR60B on Com1 yet: trying again (3 of 5)...",
+                                 "No answer from the ZR60B on Com1 yet: trying again (4 of 5)...",
+                                 "No answer from the ZR60B on Com1 yet: trying again (5 of 5)...", ""}));
+    QCOMPARE(busy, QList<bool>({true, true, true, true, true, false}));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestRealTimeWiring)
