@@ -79,10 +79,9 @@ Run programLink(const QString& device) {
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds();
     wall.start();
-    link.ReadFRAMData();
+    run.ok = link.readMemory(state.data.ModuleImage);
     run.wall = wall.nsecsElapsed() / 1e9;
     run.cpu = cpuSeconds() - cpu0;
-    run.ok = state.link.LinkOK;
     return run;
 }
 

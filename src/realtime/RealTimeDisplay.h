@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "link/ModuleLink.h"
 #include "platform/Clock.h"
@@ -28,7 +29,8 @@ public:
     void pollOnce();
     void close();
 
-    float ReadDiag();
+    // The status flags and diagnostic code; nothing when the read failed.
+    std::optional<float> ReadDiag();
     float ReadMAP();
     float ReadBAT();
     float ReadRPM();
