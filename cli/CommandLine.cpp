@@ -525,9 +525,9 @@ int CommandLine::setInterval(const QCommandLineParser& p) {
 int CommandLine::clear(const QCommandLineParser& p) {
     const QString what = p.positionalArguments().first();
     const QString usage = commandUsage(QStringLiteral("clear"));
-    const ClearCommands::Texts* texts = what == u"data"    ? &ClearCommands::kBufferTexts
-                                        : what == u"stats" ? &ClearCommands::kStatisticsTexts
-                                        : what == u"codes" ? &ClearCommands::kCodesTexts
+    const ClearCommands::Texts* texts = what == u"data"    ? &ClearCommands::kLog.texts
+                                        : what == u"stats" ? &ClearCommands::kStatistics.texts
+                                        : what == u"codes" ? &ClearCommands::kCodes.texts
                                                            : nullptr;
     if (!texts)
         return usageError(QStringLiteral("clear what: data, stats or codes, not '%1'").arg(what),
@@ -535,7 +535,7 @@ int CommandLine::clear(const QCommandLineParser& p) {
     const bool yes = p.isSet(kYes);
     CliPrompts prompts(m_out, m_err);
     // Refused before the port is touched: nothing reaches the module.
-    if (texts == &ClearCommands::kStatisticsTexts && !p.isSet(kAccessCode) &&
+    if (texts == &ClearCommands::kStatistics.texts && !p.isSet(kAccessCode) &&
         !m_terminal->interactive() && !AccessLock(settings(), prompts).isOpen())
         return failure(
             QStringLiteral("nothing was sent: clearing statistics needs the access "
@@ -558,9 +558,9 @@ int CommandLine::clear(const QCommandLineParser& p) {
     const auto session = openSession(p, prompts);
     if (!session) return kFailure;
     ClearCommands clear(session->state, prompts, settings(), session->link);
-    if (texts == &ClearCommands::kBufferTexts)
+    if (texts == &ClearCommands::kLog.texts)
         clear.clearLog();
-    else if (texts == &ClearCommands::kStatisticsTexts)
+    else if (texts == &ClearCommands::kStatistics.texts)
         clear.clearStatistics();
     else
         clear.clearCodes();

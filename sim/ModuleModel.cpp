@@ -9,6 +9,7 @@ namespace zr60b::sim {
 namespace {
 constexpr qint64 kLateByteNs = 1'500'000'000;
 constexpr std::array<quint8, 3> kStrayBytes{0xA5, 0x5A, 0xFF};
+constexpr quint8 kNoiseByte = 0xA5;
 constexpr int kMaxBlock = 255;
 
 bool isClear(quint8 command) {
@@ -185,6 +186,12 @@ void ModuleModel::applyFault(std::vector<Emission>& out, bool hasAck) const {
             break;
         case FaultKind::LineError:
             out.push_back({0, 0, m_current->lineEvent});
+            break;
+        case FaultKind::StrayByte:
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(out.size() / 2), {kNoiseByte, 0, 0});
+            break;
+        case FaultKind::DroppedByte:
+            out.erase(out.begin() + static_cast<std::ptrdiff_t>(out.size() / 2));
             break;
         case FaultKind::Silence:
         case FaultKind::EmptyFirmware:

@@ -31,6 +31,8 @@ enum class FaultKind {
     LineError,      // a line error event follows the reply
     EmptyFirmware,  // the identification is the echo and the carriage return only
     WriteLost,      // a byte write is acknowledged but the memory keeps its old value
+    StrayByte,      // one extra byte in the middle of the reply
+    DroppedByte,    // one byte in the middle of the reply is lost
 };
 
 // A fault hits the commands with byte `command` (-1: every command), skipping the first `after`

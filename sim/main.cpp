@@ -66,6 +66,8 @@ void usage(FILE* to) {
         "  --empty-firmware       the identification is the echo and the carriage return only\n"
         "  --write-lost           a byte write is acknowledged but the memory keeps its value\n"
         "  --disconnect-after N   fall silent for good after N block reads\n"
+        "  --stray-byte N         one extra byte in the middle of the reply to the N-th block read\n"
+        "  --drop-byte N          one byte of the reply to the N-th block read is lost\n"
         "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
         "process)\n",
         to);
@@ -133,6 +135,10 @@ int main(int argc, char** argv) {
             model.setReplyDelayNs(delivery.replyDelayNs);
         } else if (arg == QLatin1String("--disconnect-after")) {
             model.setDisconnectAfterBlocks(value().toInt());
+        } else if (arg == QLatin1String("--stray-byte") || arg == QLatin1String("--drop-byte")) {
+            const bool stray = arg == QLatin1String("--stray-byte");
+            model.addFault({stray ? FaultKind::StrayByte : FaultKind::DroppedByte,
+                            kCmdReadFramBlock, value().toInt() - 1, 1});
         } else if (parseFault(arg, QStringLiteral("--silent"), FaultKind::Silence, model) ||
                    parseFault(arg, QStringLiteral("--short-reply"), FaultKind::ShortReply, model) ||
                    parseFault(arg, QStringLiteral("--wrong-ack"), FaultKind::WrongAck, model) ||

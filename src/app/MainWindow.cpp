@@ -378,6 +378,9 @@ void MainWindow::linkCheckEnded() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // An operation running in the waits of the link (a download) ends quietly at its next
+    // event pass instead of reopening the port and reading on.
+    if (m_services.link) m_services.link->stop();
     if (m_services.port && m_services.port->isOpen()) m_services.port->close();
     if (m_closeFiles) m_closeFiles();
     if (m_help) m_help->close();

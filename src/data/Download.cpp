@@ -1,5 +1,8 @@
 #include "data/Download.h"
 
+#include <QRegularExpression>
+#include <optional>
+
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
 #include "platform/Procedure.h"
@@ -26,8 +29,9 @@ bool Download::run() {
     // Only an Esc pressed during this download abandons it.
     shell.EscapePressed = false;
     bool downloaded = false;
+    // Once the program is closing, the download ends quietly: no box may hold the exit.
     const auto message = [&](const QString& text, int icon) {
-        m_prompts.messageBox(text, Style::kOk + icon, kTitle);
+        if (!m_link.stopped()) m_prompts.messageBox(text, Style::kOk + icon, kTitle);
     };
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { ClearFRAMBuffer(data); });
@@ -38,19 +42,23 @@ bool Download::run() {
         bool linked = false;
         s([&] { linked = m_link.establishLink(kTitle, kNoLinkMessage); });
         if (!linked) return;
-        s([&] { m_link.ReadFirmwareID(); });
-        if (!m_state.link.LinkOK) {
+        std::optional<QString> firmware;
+        s([&] { firmware = m_link.readFirmwareId(); });
+        if (!firmware) {
             s([&] { message(kFirmwareFailedMessage, Style::kExclamation); });
             return;
         }
+        data.FirmwareID = *firmware;
         if (data.FirmwareID.isEmpty()) {
             s([&] { message(kInvalidFirmwareMessage, Style::kExclamation); });
             return;
         }
         s([&] { message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation); });
         s([&] { shell.LogComment.clear(); });
-        s([&] { m_link.ReadFRAMData(); });
-        if (!m_state.link.LinkOK) {
+        bool read = false;
+        s([&] { read = m_link.readMemory(data.ModuleImage); });
+        // A read that failed may have left blocks in the image; none of it is decoded.
+        if (!read) {
             s([&] { message(kFramFailedMessage, Style::kInformation); });
             return;
         }

@@ -14,9 +14,15 @@ namespace {
 
 // A babbling module must not grow the identification without bound; real ones send a dozen
 // characters, so everything past this many is read and dropped.
-constexpr int kMaxFirmwareText = 256;
+constexpr int kMaxTerminatedReply = 256;
 // While the identification is awaited, window events are processed at least this often.
-constexpr qint64 kFirmwarePollUs = 10'000;
+constexpr qint64 kTerminatorPollUs = 10'000;
+// The line counts as quiet after this long without a byte (about eleven byte times).
+constexpr qint64 kQuietLineUs = 2'000;
+// After a spoilt reply, this many unanswered link checks mean the module is gone.
+constexpr int kSilentChecksToGiveUp = 2;
+// The module's address runs round its 32 KiB.
+constexpr int kAddressMask = kImageSize - 1;
 constexpr std::uint8_t kLowByteMask = 0xFF;
 constexpr std::int32_t kHighByteMask = 0xFF00;
 constexpr int kSetAddressReply = 4;
@@ -39,6 +45,20 @@ private:
     bool& m_flag;
     bool m_old;
 };
+
+ModuleLink::Exchange linkCheckRequest() {
+    return {{kCmdResync}, kResyncReply};
+}
+
+ModuleLink::Exchange setAddressRequest(std::int32_t address) {
+    // Only the low 16 bits travel.
+    const auto low = static_cast<std::uint8_t>(address & kLowByteMask);
+    const auto high = static_cast<std::uint8_t>((address & kHighByteMask) / 256);
+    ModuleLink::Exchange request{{kCmdSetAddress, low, high}, kSetAddressReply};
+    // A refused address is left at once, without the wait.
+    request.settle = ModuleLink::Exchange::Settle::AfterAck;
+    return request;
+}
 
 }  // namespace
 
@@ -87,66 +107,177 @@ void ModuleLink::closePort() {
     if (m_port.isOpen()) m_port.close();
 }
 
-void ModuleLink::sendBytes(Steps& s, const std::vector<std::uint8_t>& bytes) {
+void ModuleLink::stop() {
+    m_stopped = true;
+    closePort();
+}
+
+bool ModuleLink::sendBytes(Steps& s, const std::vector<std::uint8_t>& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) s([&] { DelayTimer(kInterByteWaitMs); });
+        if (i > 0) {
+            s([&] { DelayTimer(kInterByteWaitMs); });
+            if (m_stopped) return false;
+        }
         s([&] { m_port.writeByte(bytes[i]); });
     }
+    return true;
+}
+
+bool ModuleLink::anythingWaiting() {
+    try {
+        return m_port.isOpen() && m_port.bytesWaiting() > 0;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+ModuleLink::Outcome ModuleLink::attempt(Steps& s, const Exchange& request, QByteArray& reply) {
+    reply.clear();
+    if (m_stopped) return Outcome::Stopped;
+    s([&] {
+        if (!m_port.isOpen()) openPort();
+    });
+    s([&] { m_port.discardInput(); });
+    if (!sendBytes(s, request.bytes)) return Outcome::Stopped;
+    const qint64 deadline = m_clock.nowUs() + request.deadlineUs;
+    bool complete = false;
+    if (request.terminator) {
+        s([&] {
+            // The one reply wait that keeps window events running, on every pass.
+            reply.clear();
+            bool ended = false;
+            while (m_clock.nowUs() < deadline && !m_stopped) {
+                if (m_port.bytesWaiting() > 0) {
+                    const std::uint8_t c = m_port.readByte();
+                    if (c == *request.terminator) {
+                        ended = true;
+                        break;
+                    }
+                    if (reply.size() < kMaxTerminatedReply) reply.append(static_cast<char>(c));
+                } else {
+                    m_port.waitForBytes(1, std::min(deadline, m_clock.nowUs() + kTerminatorPollUs));
+                }
+                FlagScope pumping(m_pumping);
+                m_clock.processEvents();
+            }
+            complete = ended && m_clock.nowUs() < deadline;
+        });
+    } else {
+        s([&] { complete = m_port.waitForBytes(request.replyLength, deadline); });
+        if (complete) {
+            s([&] {
+                reply.clear();
+                for (int i = 0; i < request.replyLength; ++i)
+                    reply.append(static_cast<char>(m_port.readByte()));
+            });
+        }
+    }
+    if (m_stopped) return Outcome::Stopped;
+    if (!complete) return reply.isEmpty() && !anythingWaiting() ? Outcome::Silent : Outcome::Garbled;
+    // The module echoes every byte it was sent before it answers.
+    const auto sent = static_cast<qsizetype>(request.bytes.size());
+    if (reply.size() < sent) return Outcome::Garbled;
+    for (qsizetype i = 0; i < sent; ++i)
+        if (static_cast<std::uint8_t>(reply.at(i)) != request.bytes[i]) return Outcome::Garbled;
+    if (!request.terminator && reply.size() != request.replyLength) return Outcome::Garbled;
+    // A byte in the middle of the reply pushes the reply's last byte past the count read: the
+    // line must stay quiet after it, through the command's own 2 ms wait or a short blocking one.
+    const bool acknowledged = static_cast<std::uint8_t>(reply.back()) == kAck;
+    if (request.settle == Exchange::Settle::Always ||
+        (request.settle == Exchange::Settle::AfterAck && acknowledged)) {
+        s([&] { DelayTimer(kInterByteWaitMs); });
+        if (m_stopped) return Outcome::Stopped;
+        if (anythingWaiting()) return Outcome::Garbled;
+    } else if (lineSpeaks()) {
+        return Outcome::Garbled;
+    }
+    return Outcome::Verified;
+}
+
+bool ModuleLink::lineSpeaks() {
+    try {
+        return m_port.isOpen() && m_port.waitForBytes(1, m_clock.nowUs() + kQuietLineUs);
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void ModuleLink::drainLine() {
+    // What is still on its way belongs to no exchange: let it arrive and drop it, until the line
+    // has been quiet for a moment (bounded, for a module that babbles on).
+    const qint64 limit = m_clock.nowUs() + kReplyDeadlineUs;
+    try {
+        while (m_port.isOpen() && m_clock.nowUs() < limit) {
+            m_port.discardInput();
+            if (!m_port.waitForBytes(1, m_clock.nowUs() + kQuietLineUs)) return;
+        }
+    } catch (const Failure&) {
+        // The port went away; the next exchange reports that in its own words.
+    }
+}
+
+bool ModuleLink::recover(Steps& s, std::optional<int> address) {
+    QByteArray reply;
+    bool linked = false;
+    int silent = 0;
+    for (int check = 0; check < kLinkAttempts && !linked; ++check) {
+        drainLine();
+        const Outcome outcome = attempt(s, linkCheckRequest(), reply);
+        if (outcome == Outcome::Stopped) return false;
+        // One silent check may be a module still finishing a late reply; two are a module gone,
+        // and checking on would only cost seconds.
+        if (outcome == Outcome::Silent && ++silent >= kSilentChecksToGiveUp) return false;
+        linked = outcome == Outcome::Verified && static_cast<std::uint8_t>(reply.back()) == kAck;
+    }
+    if (!linked) return false;
+    if (!address) return true;
+    if (attempt(s, setAddressRequest(*address), reply) != Outcome::Verified ||
+        static_cast<std::uint8_t>(reply.back()) != kAck)
+        return false;
+    m_address = *address;
+    return true;
 }
 
 std::optional<QByteArray> ModuleLink::exchange(Steps& s, const Exchange& request) {
     // Started from the events of another command's wait: refused, the line untouched.
     if (!mayStart()) return std::nullopt;
     ProcedureScope scope(*this);
-    s([&] {
-        if (!m_port.isOpen()) openPort();
-    });
-    s([&] { m_port.discardInput(); });
-    sendBytes(s, request.bytes);
-    bool complete = false;
-    s([&] {
-        complete = m_port.waitForBytes(request.replyLength, m_clock.nowUs() + request.deadlineUs);
-    });
-    if (!complete) {
-        s([&] { closePort(); });
-        s([&] { throw timeoutFailure(request.timeoutText); });
-        return std::nullopt;
-    }
+    const std::optional<int> start = m_address;
+    const bool moves = request.addressAdvance != 0;
     QByteArray reply;
-    s([&] {
-        reply.clear();
-        for (int i = 0; i < request.replyLength; ++i)
-            reply.append(static_cast<char>(m_port.readByte()));
-    });
-    if (reply.size() < request.replyLength) return std::nullopt;
-    return reply;
+    for (int tries = 1;; ++tries) {
+        const Outcome outcome = attempt(s, request, reply);
+        if (outcome == Outcome::Verified) {
+            if (moves) {
+                if (start)
+                    m_address = (*start + request.addressAdvance) & kAddressMask;
+                else
+                    m_address.reset();
+            }
+            return reply;
+        }
+        m_address.reset();
+        if (outcome == Outcome::Stopped) return std::nullopt;
+        // A command that moves the address is repeated only where it began.
+        if (outcome == Outcome::Silent || tries >= kExchangeAttempts || (moves && !start)) break;
+        if (!recover(s, moves ? start : std::nullopt)) break;
+    }
+    s([&] { closePort(); });
+    s([&] { throw timeoutFailure(request.timeoutText); });
+    return std::nullopt;
 }
 
-void ModuleLink::ReSync() {
-    if (!mayStart()) return;
+bool ModuleLink::linkCheck() {
+    if (!mayStart()) return false;
     ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
+    bool linked = false;
     runCommand([&](Steps& s) {
-        s([&] {
-            if (!m_port.isOpen()) openPort();
-        });
-        s([&] { m_port.discardInput(); });
-        s([&] { m_port.writeByte(kCmdResync); });
-        bool complete = false;
-        s([&] {
-            complete = m_port.waitForBytes(kResyncReply, m_clock.nowUs() + kReplyDeadlineUs);
-        });
         // No answer is no error here: the five attempts of establishLink give the one message.
-        if (!complete) return;
-        std::uint8_t kept = 0;
-        s([&] {
-            m_port.readByte();
-            kept = m_port.readByte();
-        });
-        s([&] { DelayTimer(kInterByteWaitMs); });
-        if (kept == kAck) linkOk = true;
+        QByteArray reply;
+        linked = attempt(s, linkCheckRequest(), reply) == Outcome::Verified &&
+                 static_cast<std::uint8_t>(reply.back()) == kAck;
     });
+    return linked;
 }
 
 bool ModuleLink::establishLink(const QString& title, const QString& message) {
@@ -160,8 +291,8 @@ bool ModuleLink::establishLink(const QString& title, const QString& message) {
         } shown{m_linkCheckView};
         for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
             if (shown.view) shown.view->linkCheckAttempt(attempt + 1, kLinkAttempts);
-            ReSync();
-            if (m_state.link.LinkOK) return true;
+            if (linkCheck()) return true;
+            if (m_stopped) return false;
             // A silent module leaves the port open; a port that would not open has been
             // reported once already, and four more tries would only repeat the same words.
             if (!m_port.isOpen()) break;
@@ -172,125 +303,90 @@ bool ModuleLink::establishLink(const QString& title, const QString& message) {
     return false;
 }
 
-void ModuleLink::SetAddress(std::int32_t address) {
-    if (!mayStart()) return;
+bool ModuleLink::setAddress(std::int32_t address) {
+    if (!mayStart()) return false;
     ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
+    bool done = false;
     runCommand([&](Steps& s) {
-        // Only the low 16 bits travel.
-        const auto low = static_cast<std::uint8_t>(address & kLowByteMask);
-        const auto high = static_cast<std::uint8_t>((address & kHighByteMask) / 256);
-        const auto reply = exchange(s, {{kCmdSetAddress, low, high}, kSetAddressReply});
-        if (!reply || static_cast<std::uint8_t>(reply->at(kSetAddressReply - 1)) != kAck) return;
-        linkOk = true;
-        s([&] { DelayTimer(kInterByteWaitMs); });
-    });
-}
-
-void ModuleLink::ReadFirmwareID() {
-    if (!mayStart()) return;
-    ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
-    runCommand([&](Steps& s) {
-        s([&] { m_state.data.FirmwareID.clear(); });
-        s([&] {
-            if (!m_port.isOpen()) openPort();
-        });
-        s([&] { m_port.discardInput(); });
-        s([&] { m_port.writeByte(kCmdReadFirmwareId); });
-        const qint64 deadline = m_clock.nowUs() + kReplyDeadlineUs;
-        QByteArray text;
-        s([&] {
-            // The one reply wait that keeps window events running, on every pass.
-            while (m_clock.nowUs() < deadline) {
-                if (m_port.bytesWaiting() > 0) {
-                    const std::uint8_t c = m_port.readByte();
-                    if (c == kCarriageReturn) break;
-                    if (text.size() < kMaxFirmwareText) text.append(static_cast<char>(c));
-                } else {
-                    m_port.waitForBytes(1, std::min(deadline, m_clock.nowUs() + kFirmwarePollUs));
-                }
-                FlagScope pumping(m_pumping);
-                m_clock.processEvents();
-            }
-        });
-        if (m_clock.nowUs() >= deadline) {
-            s([&] { closePort(); });
-            s([&] { throw timeoutFailure(); });
-            return;
-        }
-        s([&] {
-            // The first character is the echo of the command byte; with nothing before the
-            // carriage return there is no echo to remove.
-            if (text.isEmpty())
-                throw Failure(Failure::kInvalidArgument, QStringLiteral("ZR60B_Log"),
-                              QStringLiteral("Invalid procedure call or argument"));
-            m_state.data.FirmwareID = QString::fromLatin1(text.mid(1));
-        });
-        s([&] { closePort(); });
-        s([&] { DelayTimer(kInterByteWaitMs); });
-        linkOk = true;
-    });
-}
-
-std::uint8_t ModuleLink::ReadFRAM() {
-    if (!mayStart()) return 0;
-    ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
-    std::uint8_t result = 0;
-    runCommand([&](Steps& s) {
-        const auto reply = exchange(s, {{kCmdReadFram}, kReadFramReply});
+        const auto reply = exchange(s, setAddressRequest(address));
         if (!reply) return;
-        result = static_cast<std::uint8_t>(reply->at(1));
-        s([&] { DelayTimer(kInterByteWaitMs); });
-        linkOk = true;
+        done = static_cast<std::uint8_t>(reply->back()) == kAck;
+        if (done)
+            m_address = address & kAddressMask;
+        else
+            m_address.reset();
     });
-    return result;
+    return done;
 }
 
-void ModuleLink::ReadFRAMBlock(std::int16_t len) {
-    if (!mayStart()) return;
+std::optional<QString> ModuleLink::readFirmwareId() {
+    if (!mayStart()) return std::nullopt;
     ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
+    std::optional<QString> id;
     runCommand([&](Steps& s) {
-        const auto reply = exchange(s, {{kCmdReadFramBlock, static_cast<std::uint8_t>(len)},
-                                        std::max(0, len + kEchoBytes)});
+        Exchange request{{kCmdReadFirmwareId}};
+        request.settle = Exchange::Settle::Never;
+        request.terminator = kCarriageReturn;
+        const auto reply = exchange(s, request);
         if (!reply) return;
-        s([&] {
-            for (int i = 0; i < len; ++i) {
-                if (i >= kBlockSize)
-                    throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                                  QStringLiteral("Subscript out of range"));
-                m_state.link.BlockBuffer[i] = static_cast<std::uint8_t>(reply->at(kEchoBytes + i));
-            }
-        });
-        s([&] { DelayTimer(kInterByteWaitMs); });
-        linkOk = true;
-    });
-}
-
-void ModuleLink::WriteFRAM(std::uint8_t& value) {
-    if (!mayStart()) return;
-    ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
-    runCommand([&](Steps& s) {
-        const auto reply = exchange(s, {{kCmdWriteFram, value}, kWriteFramReply});
-        if (!reply) return;
-        if (static_cast<std::uint8_t>(reply->at(kWriteFramReply - 1)) == kAck) linkOk = true;
+        id = QString::fromLatin1(reply->mid(1));  // after the echo of the command byte
         s([&] { closePort(); });
         s([&] { DelayTimer(kInterByteWaitMs); });
     });
+    return id;
 }
 
-void ModuleLink::ReadFRAMData() {
-    if (!mayStart()) return;
+std::optional<std::uint8_t> ModuleLink::readByte() {
+    if (!mayStart()) return std::nullopt;
     ProcedureScope scope(*this);
-    bool& linkOk = m_state.link.LinkOK;
+    std::optional<std::uint8_t> value;
+    runCommand([&](Steps& s) {
+        Exchange request{{kCmdReadFram}, kReadFramReply};
+        request.addressAdvance = 1;
+        if (const auto reply = exchange(s, request))
+            value = static_cast<std::uint8_t>(reply->at(kReadFramReply - 1));
+    });
+    return value;
+}
+
+std::optional<QByteArray> ModuleLink::readBlock(int length) {
+    if (!mayStart()) return std::nullopt;
+    ProcedureScope scope(*this);
+    std::optional<QByteArray> block;
+    runCommand([&](Steps& s) {
+        if (length < 1 || length > kBlockSize)
+            s([&] {
+                throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
+                              QStringLiteral("Subscript out of range"));
+            });
+        Exchange request{{kCmdReadFramBlock, static_cast<std::uint8_t>(length)},
+                         length + kEchoBytes};
+        request.addressAdvance = length;
+        if (const auto reply = exchange(s, request)) block = reply->mid(kEchoBytes);
+    });
+    return block;
+}
+
+bool ModuleLink::writeByte(std::uint8_t value) {
+    if (!mayStart()) return false;
+    ProcedureScope scope(*this);
+    bool written = false;
+    runCommand([&](Steps& s) {
+        Exchange request{{kCmdWriteFram, value}, kWriteFramReply};
+        request.settle = Exchange::Settle::Never;
+        request.addressAdvance = 1;
+        const auto reply = exchange(s, request);
+        if (!reply) return;
+        written = static_cast<std::uint8_t>(reply->back()) == kAck;
+        s([&] { closePort(); });
+        s([&] { DelayTimer(kInterByteWaitMs); });
+    });
+    return written;
+}
+
+bool ModuleLink::readMemory(std::array<std::uint8_t, kImageSize>& image) {
+    if (!mayStart()) return false;
+    ProcedureScope scope(*this);
     const auto hide = [this] {
         if (m_progress) m_progress->hideProgress();
     };
@@ -299,6 +395,7 @@ void ModuleLink::ReadFRAMData() {
         hide();
         closePort();
     };
+    bool complete = false;
     runProcedure(m_prompts, abandon, [&](Steps& s) {
         s([&] {
             if (m_progress) {
@@ -306,22 +403,19 @@ void ModuleLink::ReadFRAMData() {
                 m_progress->setProgress(0);
             }
         });
-        s([&] { m_state.data.ModuleImage.fill(0); });
-        s([&] { SetAddress(0); });
-        if (!linkOk) {
+        s([&] { image.fill(0); });
+        bool addressed = false;
+        s([&] { addressed = setAddress(0); });
+        if (!addressed) {
             s([&] { closePort(); });
             s(hide);
             return;
         }
-        linkOk = false;
         for (int block = 0; block < kFramBlocks; ++block) {
             const int start = block * kFramBlockLength;
-            s([&] { ReadFRAMBlock(kFramBlockLength); });
-            s([&] {
-                std::copy(m_state.link.BlockBuffer.begin(),
-                          m_state.link.BlockBuffer.begin() + kFramBlockLength,
-                          m_state.data.ModuleImage.begin() + start);
-            });
+            std::optional<QByteArray> bytes;
+            s([&] { bytes = readBlock(kFramBlockLength); });
+            if (bytes) s([&] { std::copy(bytes->begin(), bytes->end(), image.begin() + start); });
             s([&] {
                 // Nearest whole percent, ties to even (the default rounding mode).
                 const double percent = std::nearbyint(start / kLastAddress * 100.0);
@@ -332,18 +426,18 @@ void ModuleLink::ReadFRAMData() {
                 FlagScope pumping(m_pumping);
                 m_clock.processEvents();
             });
-            if (m_state.shell.EscapePressed || !linkOk) {
+            if (m_state.shell.EscapePressed || !bytes || m_stopped) {
                 s(hide);
                 s([&] { m_state.shell.EscapePressed = false; });
                 s([&] { closePort(); });
-                linkOk = false;
                 return;
             }
         }
         s(hide);
-        linkOk = true;
+        complete = true;
         s([&] { closePort(); });
     });
+    return complete;
 }
 
 void ModuleLink::onLineError(int code) {

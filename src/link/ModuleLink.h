@@ -1,10 +1,13 @@
-// The exchanges with the module over the serial line: the link check, the memory commands and
-// the whole-memory read. Each command reports success only through LinkOK; a reply timeout goes
-// through the shared error prompt, whose Abort closes the port.
+// The exchanges with the module over the serial line: one verified exchange, and built on it the
+// link check, the memory commands and the whole-memory read. Each command returns its result as
+// a value. A reply is used only when its echoes, its length and the quiet after it check out; a
+// reply that does not is repeated after a fresh link check, and only when that keeps failing
+// does the timeout reach the shared error prompt, whose Abort closes the port.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,39 +35,61 @@ public:
 
     // A wait of ms milliseconds while window events keep running (every caller passes 2).
     void DelayTimer(std::int32_t ms);
-    // The link check: LinkOK true when the module acknowledges.
-    void ReSync();
+    // The link check: true when the module acknowledges. No answer is no error.
+    bool linkCheck();
     // Up to five link checks; when all fail, shows `message` (exclamation, OK, `title`),
     // closes the port and returns false.
     bool establishLink(const QString& title, const QString& message);
 
-    void SetAddress(std::int32_t address);
-    void ReadFirmwareID();
-    std::uint8_t ReadFRAM();
-    void ReadFRAMBlock(std::int16_t len);
-    void WriteFRAM(std::uint8_t& value);
-    void ReadFRAMData();
+    // Sets the module's memory address (only its low 16 bits travel); false when refused.
+    bool setAddress(std::int32_t address);
+    // The firmware identification; empty when the module sent none, nothing when the read failed.
+    std::optional<QString> readFirmwareId();
+    // The byte at the module's address.
+    std::optional<std::uint8_t> readByte();
+    // `length` bytes (1 to 64) from the module's address on.
+    std::optional<QByteArray> readBlock(int length);
+    // Writes one byte at the module's address; true when acknowledged.
+    bool writeByte(std::uint8_t value);
+    // The whole module memory into `image`, showing progress; Esc abandons it. True only when
+    // every block arrived verified.
+    bool readMemory(std::array<std::uint8_t, kImageSize>& image);
 
     // Closes the port if it is open.
     void closePort();
 
-    // One exchange as the commands of other areas (clear commands, live reads) run it inside
-    // their own procedure: opens the port if needed, discards stale input, sends the bytes with
-    // 2 ms waits between them, waits for replyLength bytes until the deadline and reads them.
-    // A short reply closes the port and raises the timeout (with timeoutText) through `steps`;
-    // the result is then empty, as it is when the exchange is refused because another command's
-    // wait is processing events. LinkOK is left to the caller.
+    // One verified exchange inside the caller's procedure: opens the port if needed, discards
+    // stale input, sends the bytes with 2 ms waits between them, waits for the reply until the
+    // deadline, checks the echoes of what was sent and that nothing more follows, and returns
+    // the whole reply (echoes first). A reply that does not check out is repeated after a link
+    // check (and, for a command that moves the module's address, after setting it back), at
+    // most kExchangeAttempts times; then the port closes and the timeout (timeoutText) is raised
+    // through `steps`, and the result is empty. Empty too when the exchange is refused because
+    // another command's wait is processing events, or when the link has been stopped.
     struct Exchange {
         std::vector<std::uint8_t> bytes;  // the command byte, then its arguments
-        int replyLength = 0;
+        int replyLength = 0;              // echoes included
         qint64 deadlineUs = protocol::kReplyDeadlineUs;
         QString timeoutText = protocol::kTimeoutText;
+        // The 2 ms wait that follows the reply: never, only after an acknowledge (the last reply
+        // byte) of 6, or always. Bytes that arrive during it mean the reply was not the module's
+        // alone.
+        enum class Settle { Never, AfterAck, Always } settle = Settle::Always;
+        int addressAdvance = 0;  // how far the module's address moves when the command runs
+        // A reply of any length, ended by this byte (not part of the result); window events keep
+        // running while it is awaited.
+        std::optional<std::uint8_t> terminator = std::nullopt;
     };
     std::optional<QByteArray> exchange(Steps& steps, const Exchange& request);
     // The timeout error of the link, with the given description.
     static Failure timeoutFailure(const QString& description = protocol::kTimeoutText);
     // The serial line's own error events (framing, overrun, ...).
     void onLineError(int code);
+
+    // The program is closing: the port closes now, and the running operation ends quietly at
+    // its next exchange or event pass; nothing reopens the port afterwards.
+    void stop();
+    bool stopped() const { return m_stopped; }
 
     // One operation owns the link at a time; a second one started meanwhile is refused.
     bool busy() const { return m_busy; }
@@ -93,16 +118,31 @@ public:
 
 private:
     class ProcedureScope;
+    // What one try of an exchange brought back.
+    enum class Outcome {
+        Verified,  // the whole reply, its echoes right and nothing after it
+        Silent,    // not one byte: the module is not there
+        Garbled,   // something, but not the reply: short, long or a wrong echo
+        Stopped,   // the link was stopped, or a step's failure was answered with Ignore
+    };
+    Outcome attempt(Steps& s, const Exchange& request, QByteArray& reply);
+    // After a failed try: link checks until one is acknowledged, then the module's address set
+    // back to `address` when given. False when the module cannot be brought back.
+    bool recover(Steps& s, std::optional<int> address);
+    void drainLine();
+    // Whether a byte arrives within a moment (a blocking wait that processes no events).
+    bool lineSpeaks();
     void setBusy(bool busy, bool quiet) {
         m_busy = busy;
         if (onBusyChanged && !quiet) onBusyChanged(busy);
     }
     bool runCommand(const std::function<void(Steps&)>& body);
     void openPort();
-    void sendBytes(Steps& steps, const std::vector<std::uint8_t>& bytes);
+    bool sendBytes(Steps& steps, const std::vector<std::uint8_t>& bytes);
+    bool anythingWaiting();
     // Exchanges never interleave: a command started from the events a wait processes, while
-    // another command is running, is refused before it touches the line or LinkOK.
-    bool mayStart() const { return m_procedures == 0 || !m_pumping; }
+    // another command is running, is refused before it touches the line.
+    bool mayStart() const { return !m_stopped && (m_procedures == 0 || !m_pumping); }
 
     ProgramState& m_state;
     SerialPort& m_port;
@@ -112,8 +152,12 @@ private:
     ProgressView* m_progress = nullptr;
     LinkCheckView* m_linkCheckView = nullptr;
     bool m_busy = false;
+    bool m_stopped = false;
     int m_procedures = 0;    // command procedures running, nested ones included
     bool m_pumping = false;  // inside a wait that processes window events
+    // Where the module's address stands, as far as the link knows: set by an acknowledged
+    // set-address, moved on by verified reads and writes, unknown after a failed exchange.
+    std::optional<int> m_address;
 };
 
 }  // namespace zr60b

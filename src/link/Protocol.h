@@ -34,6 +34,8 @@ constexpr int kInterByteWaitMs = 2;
 constexpr qint64 kReplyDeadlineUs = 1'000'000;
 constexpr qint64 kClearReplyDeadlineUs = 5'000'000;
 constexpr int kLinkAttempts = 5;
+// A reply that does not check out is tried again, up to this many tries in all.
+constexpr int kExchangeAttempts = 3;
 constexpr int kFramBlocks = 512;
 constexpr int kFramBlockLength = 64;
 

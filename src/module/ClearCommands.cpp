@@ -12,47 +12,52 @@ namespace {
 constexpr int kClearReplyLength = 6;
 }  // namespace
 
-const ClearCommands::Texts ClearCommands::kBufferTexts{
-    QStringLiteral("Clear ZR60B Data Buffer"),
-    QStringLiteral("All data logged by ZR60B will be lost. Proceed?"),
-    QStringLiteral("ZR60B data buffer cleared."),
-    QStringLiteral("Command failed - ZR60B data buffer not cleared.")};
+const ClearCommands::Command ClearCommands::kLog{
+    kCmdClearDataBuffer,
+    {QStringLiteral("Clear ZR60B Data Buffer"),
+     QStringLiteral("All data logged by ZR60B will be lost. Proceed?"),
+     QStringLiteral("ZR60B data buffer cleared."),
+     QStringLiteral("Command failed - ZR60B data buffer not cleared.")},
+    false};
 
-const ClearCommands::Texts ClearCommands::kStatisticsTexts{
-    QStringLiteral("Clear ZR60B Statistics Data"),
-    QStringLiteral("All operating statistics data logged by ZR60B will be lost. Proceed?"),
-    QStringLiteral("ZR60B statistics data cleared."),
-    QStringLiteral("Command failed - ZR60B statistics data not cleared.")};
+const ClearCommands::Command ClearCommands::kStatistics{
+    kCmdClearStatistics,
+    {QStringLiteral("Clear ZR60B Statistics Data"),
+     QStringLiteral("All operating statistics data logged by ZR60B will be lost. Proceed?"),
+     QStringLiteral("ZR60B statistics data cleared."),
+     QStringLiteral("Command failed - ZR60B statistics data not cleared.")},
+    true};
 
-const ClearCommands::Texts ClearCommands::kCodesTexts{
-    QStringLiteral("Clear ZR60B Historical Diagnostic Codes"),
-    QStringLiteral("All historical diagnostic codes will be cleared. Proceed?"),
-    QStringLiteral("ZR60B historical diagnostic codes cleared."),
-    QStringLiteral("Command failed - ZR60B historical diagnostic codes not cleared.")};
+const ClearCommands::Command ClearCommands::kCodes{
+    kCmdClearCodes,
+    {QStringLiteral("Clear ZR60B Historical Diagnostic Codes"),
+     QStringLiteral("All historical diagnostic codes will be cleared. Proceed?"),
+     QStringLiteral("ZR60B historical diagnostic codes cleared."),
+     QStringLiteral("Command failed - ZR60B historical diagnostic codes not cleared.")},
+    false};
 
 ClearCommands::ClearCommands(ProgramState& state, Prompts& prompts, SettingsStore& settings,
                              ModuleLink& link)
     : m_state(state), m_prompts(prompts), m_settings(settings), m_link(link) {}
 
-void ClearCommands::ClearZR60BBuffer() {
-    clearExchange(kCmdClearDataBuffer);
+void ClearCommands::clearLog() {
+    run(kLog);
 }
-void ClearCommands::ClearZR60BStatistics() {
-    clearExchange(kCmdClearStatistics);
+void ClearCommands::clearStatistics() {
+    run(kStatistics);
 }
-void ClearCommands::ClearZR60BCodes() {
-    clearExchange(kCmdClearCodes);
+void ClearCommands::clearCodes() {
+    run(kCodes);
 }
 
-void ClearCommands::clearExchange(std::uint8_t command) {
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
-    // The handler of every command procedure: Abort closes the port, and LinkOK stays false.
+bool ClearCommands::sendClear(const Command& command) {
+    bool cleared = false;
+    // The handler of every command procedure: Abort closes the port, and the clear has failed.
     runProcedure(
         m_prompts, [this] { m_link.closePort(); },
         [&](Steps& s) {
             ModuleLink::Exchange request;
-            request.bytes = {command};
+            request.bytes = {command.commandByte};
             request.bytes.insert(request.bytes.end(), kClearConfirmation.begin(),
                                  kClearConfirmation.end());
             request.replyLength = kClearReplyLength;
@@ -60,32 +65,19 @@ void ClearCommands::clearExchange(std::uint8_t command) {
             request.deadlineUs = kClearReplyDeadlineUs;
             const auto reply = m_link.exchange(s, request);
             if (!reply) return;
-            // The echoes are not examined; only the acknowledge counts.
-            if (static_cast<std::uint8_t>(reply->at(kClearReplyLength - 1)) == kAck) linkOk = true;
-            s([&] { m_link.DelayTimer(kInterByteWaitMs); });
+            cleared = static_cast<std::uint8_t>(reply->back()) == kAck;
             s([&] { m_link.closePort(); });
         });
+    return cleared;
 }
 
-void ClearCommands::clearLog() {
-    runMenu(Target::Buffer);
-}
-void ClearCommands::clearStatistics() {
-    runMenu(Target::Statistics);
-}
-void ClearCommands::clearCodes() {
-    runMenu(Target::Codes);
-}
-
-void ClearCommands::runMenu(Target target) {
+void ClearCommands::run(const Command& command) {
     // One operation owns the link at a time.
     ModuleLink::Guard guard(m_link);
     if (!guard.owned()) return;
-    const Texts& texts = target == Target::Buffer       ? kBufferTexts
-                         : target == Target::Statistics ? kStatisticsTexts
-                                                        : kCodesTexts;
+    const Texts& texts = command.texts;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        if (target == Target::Statistics) {
+        if (command.needsAccessLock) {
             bool open = false;
             s([&] { open = AccessLock(m_settings, m_prompts).open(); });
             if (!open) return;
@@ -99,21 +91,12 @@ void ClearCommands::runMenu(Target target) {
         bool linked = false;
         s([&] { linked = m_link.establishLink(texts.title, kNoLinkMessage); });
         if (!linked) return;
-        s([&] {
-            switch (target) {
-                case Target::Buffer:
-                    ClearZR60BBuffer();
-                    break;
-                case Target::Statistics:
-                    ClearZR60BStatistics();
-                    break;
-                case Target::Codes:
-                    ClearZR60BCodes();
-                    break;
-            }
-        });
-        const bool cleared = m_state.link.LinkOK;
-        if (cleared && target == Target::Codes) s([&] { m_state.data.HistDiagCodes.fill(0); });
+        bool cleared = false;
+        s([&] { cleared = sendClear(command); });
+        // The program is closing: no box may hold the exit.
+        if (m_link.stopped()) return;
+        if (cleared && command.commandByte == kCmdClearCodes)
+            s([&] { m_state.data.HistDiagCodes.fill(0); });
         s([&] {
             m_prompts.messageBox(cleared ? texts.success : texts.failure,
                                  Style::kOk + Style::kInformation, texts.title);

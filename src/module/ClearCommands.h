@@ -1,6 +1,7 @@
 // The three commands that erase data inside the module: its log, its operating statistics
 // (behind the access lock) and its historical diagnostic codes. Each asks first, checks the
-// link, sends its five-byte clear command and reports the module's acknowledgement.
+// link, sends its five-byte clear command and reports the module's acknowledgement. They differ
+// only in a row of one table: the command byte, the words of their boxes, and the lock.
 #pragma once
 
 #include <QString>
@@ -25,9 +26,15 @@ public:
         QString success;
         QString failure;
     };
-    static const Texts kBufferTexts;
-    static const Texts kStatisticsTexts;
-    static const Texts kCodesTexts;
+    // One clear command.
+    struct Command {
+        std::uint8_t commandByte;
+        Texts texts;
+        bool needsAccessLock;
+    };
+    static const Command kLog;
+    static const Command kStatistics;
+    static const Command kCodes;
 
     ClearCommands(ProgramState& state, Prompts& prompts, SettingsStore& settings, ModuleLink& link);
 
@@ -35,15 +42,11 @@ public:
     void clearStatistics();
     void clearCodes();
 
-    // The clear exchanges; LinkOK true only when the module acknowledged the clear.
-    void ClearZR60BBuffer();
-    void ClearZR60BStatistics();
-    void ClearZR60BCodes();
+    // The clear exchange alone: true only when the module acknowledged the clear.
+    bool sendClear(const Command& command);
 
 private:
-    enum class Target { Buffer, Statistics, Codes };
-    void clearExchange(std::uint8_t command);
-    void runMenu(Target target);
+    void run(const Command& command);
 
     ProgramState& m_state;
     Prompts& m_prompts;

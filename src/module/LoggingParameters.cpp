@@ -98,7 +98,6 @@ void LoggingParameters::upload() {
         guard.emplace(*m_link);
         if (!guard->owned()) return;
     }
-    const bool& linkOk = m_state.link.LinkOK;
     std::uint8_t& code = m_state.data.ModuleImage[kIntervalOffset];
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // Saved and set before the link is tried; they stay whatever follows.
@@ -108,34 +107,40 @@ void LoggingParameters::upload() {
         bool linked = false;
         s([&] { linked = link.establishLink(kUploadTitle, kNoLinkMessage); });
         if (!linked) return;
-        s([&] { link.ReadFirmwareID(); });
-        if (!linkOk) {
+        std::optional<QString> firmware;
+        s([&] { firmware = link.readFirmwareId(); });
+        m_state.data.FirmwareID = firmware.value_or(QString());
+        // The program is closing: no box may hold the exit.
+        if (link.stopped()) return;
+        if (!firmware) {
             s([&] { link.closePort(); });
             s([&] { message(kFirmwareFailedMessage, kUploadTitle); });
             return;
         }
-        if (m_state.data.FirmwareID.isEmpty()) {
+        if (firmware->isEmpty()) {
             s([&] { link.closePort(); });
             s([&] { message(kInvalidFirmwareMessage, kUploadTitle); });
             return;
         }
-        s([&] {
-            message(QStringLiteral("Firmware ID: ") + m_state.data.FirmwareID, kUploadTitle);
-        });
+        s([&] { message(QStringLiteral("Firmware ID: ") + *firmware, kUploadTitle); });
         const auto programmingFailed = [&] {
             s([&] { link.closePort(); });
-            s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
+            if (!link.stopped()) s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
         };
-        s([&] { link.SetAddress(kIntervalOffset); });
-        if (!linkOk) return programmingFailed();
-        s([&] { link.WriteFRAM(code); });
-        if (!linkOk) return programmingFailed();
-        s([&] { link.SetAddress(kIntervalOffset); });
-        if (!linkOk) return programmingFailed();
-        // A failed read is reported inside ReadFRAM and gives 0, which no interval code is.
-        std::uint8_t readBack = 0;
-        s([&] { readBack = link.ReadFRAM(); });
+        bool done = false;
+        s([&] { done = link.setAddress(kIntervalOffset); });
+        if (!done) return programmingFailed();
+        done = false;
+        s([&] { done = link.writeByte(code); });
+        if (!done) return programmingFailed();
+        done = false;
+        s([&] { done = link.setAddress(kIntervalOffset); });
+        if (!done) return programmingFailed();
+        // A failed read is reported inside the read and counts as a byte no interval code is.
+        std::optional<std::uint8_t> readBack;
+        s([&] { readBack = link.readByte(); });
         s([&] { link.closePort(); });
+        if (link.stopped()) return;
         s([&] {
             message(readBack == code ? kCompletedMessage : kVerificationFailedMessage,
                     kUploadTitle);

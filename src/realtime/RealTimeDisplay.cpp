@@ -136,11 +136,12 @@ void RealTimeDisplay::pollOnce() {
 void RealTimeDisplay::pollCycle() {
     ShellState& shell = m_state.shell;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        int word = 0;
-        s([&] { word = static_cast<int>(std::lround(ReadDiag())); });
+        std::optional<float> status;
+        s([&] { status = ReadDiag(); });
+        const int word = static_cast<int>(std::lround(status.value_or(0)));
         const int code = (word & kHighByte) / kByteShift;
         const int flags = word & kLowByte;
-        if (!m_state.link.LinkOK) {
+        if (!status) {
             // A failed status read always ends the display, with everything shown at zero.
             s([&] { m_view.setDiagCodeText(QString()); });
             s([&] { m_view.setStatusText(QString()); });
@@ -210,9 +211,8 @@ void RealTimeDisplay::pollCycle() {
     });
 }
 
-float RealTimeDisplay::ReadDiag() {
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
+std::optional<float> RealTimeDisplay::ReadDiag() {
+    bool linkOk = false;
     float value = 0;
     OnePromptThenLeave prompts(m_prompts);
     const bool finished = runProcedure(
@@ -228,20 +228,16 @@ float RealTimeDisplay::ReadDiag() {
                 value = LiveValues::diagnosticsWord(static_cast<quint8>(reply->at(1)),
                                                     static_cast<quint8>(reply->at(2)));
             });
-            s([&] { m_link.DelayTimer(kInterByteWaitMs); });
             linkOk = true;
         });
     if (!finished || !linkOk) {
-        linkOk = false;
         m_link.closePort();
-        return 0;
+        return std::nullopt;
     }
     return value;
 }
 
 float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
-    bool& linkOk = m_state.link.LinkOK;
-    linkOk = false;
     float value = 0;
     // Abort: the port closes and so does the display; the read gives 0.
     const auto abandon = [&] {
@@ -254,8 +250,6 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
         const auto reply = m_link.exchange(s, {{command}, kValueReply});
         if (!reply) return;
         s([&] { value = decode(static_cast<quint8>(reply->at(1))); });
-        s([&] { m_link.DelayTimer(kInterByteWaitMs); });
-        linkOk = true;
     });
     return value;
 }

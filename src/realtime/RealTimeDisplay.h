@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "link/ModuleLink.h"
 #include "platform/Clock.h"
@@ -30,7 +31,8 @@ public:
     // After Esc stopped the gauges: the next ticks read them again.
     void resume();
 
-    float ReadDiag();
+    // The status flags and diagnostic code; nothing when the read failed.
+    std::optional<float> ReadDiag();
     float ReadMAP();
     float ReadBAT();
     float ReadRPM();

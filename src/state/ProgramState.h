@@ -35,9 +35,7 @@ struct ShellState {
 
 // The state of the serial link.
 struct LinkState {
-    bool LinkOK = false;
     std::int16_t CommErrorCount = 0;
-    std::array<std::uint8_t, kBlockSize> BlockBuffer{};
 };
 
 using LogChannel = std::array<float, kLogRecords>;

@@ -87,22 +87,17 @@ void TestSimLink::overPseudoTerminal() {
     auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
 
     QVERIFY(link.establishLink(QStringLiteral("t"), QStringLiteral("no link")));
-    link.ReadFirmwareID();
-    QVERIFY(state.link.LinkOK);
-    QCOMPARE(state.data.FirmwareID, QStringLiteral("ZR60B TEST 1.0"));
+    QCOMPARE(link.readFirmwareId(), std::optional<QString>(QStringLiteral("ZR60B TEST 1.0")));
     QVERIFY(!port.isOpen());
 
     // A write closes the port; the read-back opens it again.
-    std::uint8_t value = 0xA7;
-    link.SetAddress(37);
-    link.WriteFRAM(value);
-    QVERIFY(state.link.LinkOK);
-    link.SetAddress(37);
-    QCOMPARE(link.ReadFRAM(), std::uint8_t(0xA7));
+    QVERIFY(link.setAddress(37));
+    QVERIFY(link.writeByte(0xA7));
+    QVERIFY(link.setAddress(37));
+    QCOMPARE(link.readByte(), std::optional<std::uint8_t>(0xA7));
     expected[37] = static_cast<char>(0xA7);
 
-    link.ReadFRAMData();
-    QVERIFY(state.link.LinkOK);
+    QVERIFY(link.readMemory(state.data.ModuleImage));
     QVERIFY(!port.isOpen());
     const QByteArray image(reinterpret_cast<const char*>(state.data.ModuleImage.data()),
                            kImageSize);
@@ -116,14 +111,17 @@ void TestSimLink::overPseudoTerminal() {
 
 void TestSimLink::faultSwitches_data() {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QList<bool>>("linked");   // LinkOK after each of two address commands
+    QTest::addColumn<QList<bool>>("linked");   // the result of each of two address commands
     QTest::addColumn<QList<bool>>("timeout");  // whether each ended in the timeout prompt
     QTest::newRow("wrong acknowledge")
         << "--wrong-ack=0x14:0:1" << QList<bool>{false, true} << QList<bool>{false, false};
-    QTest::newRow("short reply") << "--short-reply=0x14:0:1" << QList<bool>{false, true}
-                                 << QList<bool>{true, false};
-    QTest::newRow("late byte") << "--late-byte=0x14:0:1" << QList<bool>{false, true}
-                               << QList<bool>{true, false};
+    // A reply spoilt on the line is tried again after a link check: no prompt.
+    QTest::newRow("short reply") << "--short-reply=0x14:0:1" << QList<bool>{true, true}
+                                 << QList<bool>{false, false};
+    QTest::newRow("late byte") << "--late-byte=0x14:0:1" << QList<bool>{true, true}
+                               << QList<bool>{false, false};
+    QTest::newRow("extra bytes") << "--extra-bytes=0x14:0:1" << QList<bool>{true, true}
+                                 << QList<bool>{false, false};
     QTest::newRow("silent after one")
         << "--silent=0x14:1" << QList<bool>{true, false} << QList<bool>{false, true};
 }
@@ -144,8 +142,7 @@ void TestSimLink::faultSwitches() {
         if (timeout[i])
             prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
                                 Answer::Abort);
-        link.SetAddress(100);
-        QCOMPARE(state.link.LinkOK, linked[i]);
+        QCOMPARE(link.setAddress(100), linked[i]);
         QCOMPARE(port.isOpen(), !timeout[i]);
         QVERIFY(prompts.remaining().isEmpty());
     }
@@ -163,8 +160,7 @@ void TestSimLink::simulatorGoesAway() {
     r.bindCom1(r.pty);
     auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
     port.onCommEvent = [&](int code) { link.onLineError(code); };
-    link.ReSync();
-    QVERIFY(state.link.LinkOK);
+    QVERIFY(link.linkCheck());
     QVERIFY(port.isOpen());
 
     proc.kill();
@@ -173,8 +169,7 @@ void TestSimLink::simulatorGoesAway() {
                         Answer::Abort);
     prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
                           QStringLiteral("Communications Error"));
-    link.ReadFRAM();
-    QVERIFY(!state.link.LinkOK);
+    QVERIFY(!link.readByte());
     QTRY_VERIFY(prompts.remaining().isEmpty());
     QVERIFY(!port.isOpen());
 }
@@ -197,15 +192,12 @@ void TestSimLink::deliveryModes() {
     QVERIFY(r.started);
     r.bindCom1(r.pty);
     const QByteArray memory = sim::ModuleModel().image();
-    r.link.SetAddress(0);
-    QVERIFY(r.state.link.LinkOK);
+    QVERIFY(r.link.setAddress(0));
     constexpr int kBlocks = 6;
     for (int block = 0; block < kBlocks; ++block) {
-        r.link.ReadFRAMBlock(protocol::kFramBlockLength);
-        QVERIFY(r.state.link.LinkOK);
-        const QByteArray got(reinterpret_cast<const char*>(r.state.link.BlockBuffer.data()),
-                             protocol::kFramBlockLength);
-        QCOMPARE(got, memory.mid(block * protocol::kFramBlockLength, protocol::kFramBlockLength));
+        const std::optional<QByteArray> got = r.link.readBlock(protocol::kFramBlockLength);
+        QVERIFY(got);
+        QCOMPARE(*got, memory.mid(block * protocol::kFramBlockLength, protocol::kFramBlockLength));
     }
     QVERIFY(r.prompts.remaining().isEmpty());
     r.proc.terminate();

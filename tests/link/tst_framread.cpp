@@ -22,8 +22,7 @@ private slots:
 void TestFramRead::wholeMemory() {
     LinkRig r;
     r.state.data.ModuleImage.fill(0x99);
-    r.link.ReadFRAMData();
-    QVERIFY(r.state.link.LinkOK);
+    QVERIFY(r.link.readMemory(r.state.data.ModuleImage));
     const QByteArray image(reinterpret_cast<const char*>(r.state.data.ModuleImage.data()),
                            kImageSize);
     QCOMPARE(image, r.module.image());
@@ -61,8 +60,7 @@ void TestFramRead::endsEarly() {
         r.module.setDisconnectAfterBlocks(17);
         r.prompts.expectError(kTimeout, Answer::Abort);
     }
-    r.link.ReadFRAMData();
-    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(!r.link.readMemory(r.state.data.ModuleImage));
     QVERIFY(!r.state.shell.EscapePressed);
     QVERIFY(!r.progress.visible);
     QVERIFY(!r.port.isOpen());
@@ -77,8 +75,7 @@ void TestFramRead::endsEarly() {
 void TestFramRead::firstAddressRefused() {
     LinkRig r;
     r.module.addFault({FaultKind::WrongAck, 0x14});
-    r.link.ReadFRAMData();
-    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(!r.link.readMemory(r.state.data.ModuleImage));
     QVERIFY(!r.progress.visible);
     QVERIFY(!r.port.isOpen());
     QCOMPARE(r.module.commandCount(0x30), 0);
@@ -106,7 +103,6 @@ void TestFramRead::establishLink() {
     const QString title = QStringLiteral("Download Data From ZR60B");
     if (!linked) r.prompts.expectMessage(text, Style::kOk + Style::kExclamation, title);
     QCOMPARE(r.link.establishLink(title, text), linked);
-    QCOMPARE(r.state.link.LinkOK, linked);
     QCOMPARE(r.module.commandCount(0x33), std::min(failures + 1, 5));
     QCOMPARE(r.port.isOpen(), linked);
     QVERIFY(r.prompts.remaining().isEmpty());

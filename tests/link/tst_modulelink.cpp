@@ -1,5 +1,5 @@
 // The command procedures against the simulated module: the bytes and waits they send, what each
-// reply shape does to LinkOK, the port and the prompts, the serial error events and the guard
+// reply shape does to the result, the port and the prompts, the serial error events and the guard
 // that keeps exchanges from interleaving.
 #include <QtTest>
 
@@ -13,28 +13,41 @@ namespace {
 
 enum class Cmd { SetAddress37, ReadFram, ReadBlock, WriteFram, ReSync, FirmwareId };
 
-void run(LinkRig& r, Cmd cmd) {
-    std::uint8_t value = 0x5A;
+// Runs the command; true when it succeeded.
+bool run(LinkRig& r, Cmd cmd) {
     switch (cmd) {
         case Cmd::SetAddress37:
-            r.link.SetAddress(37);
-            break;
+            return r.link.setAddress(37);
         case Cmd::ReadFram:
-            r.link.ReadFRAM();
-            break;
+            return r.link.readByte().has_value();
         case Cmd::ReadBlock:
-            r.link.ReadFRAMBlock(64);
-            break;
+            return r.link.readBlock(64).has_value();
         case Cmd::WriteFram:
-            r.link.WriteFRAM(value);
-            break;
+            return r.link.writeByte(0x5A);
         case Cmd::ReSync:
-            r.link.ReSync();
-            break;
+            return r.link.linkCheck();
         case Cmd::FirmwareId:
-            r.link.ReadFirmwareID();
-            break;
+            return r.link.readFirmwareId().has_value();
     }
+    return false;
+}
+
+quint8 commandByte(Cmd cmd) {
+    switch (cmd) {
+        case Cmd::SetAddress37:
+            return 0x14;
+        case Cmd::ReadFram:
+            return 0x1E;
+        case Cmd::ReadBlock:
+            return 0x30;
+        case Cmd::WriteFram:
+            return 0x1F;
+        case Cmd::ReSync:
+            return 0x33;
+        case Cmd::FirmwareId:
+            return 0x10;
+    }
+    return 0;
 }
 
 QByteArray bytes(std::initializer_list<int> values) {
@@ -88,22 +101,20 @@ void TestModuleLink::bytesAndWaits() {
     QFETCH(QByteArray, sent);
     QFETCH(qint64, pumpedUs);
     LinkRig r;
-    r.link.SetAddress(address);
+    QVERIFY(r.link.setAddress(address));
     QCOMPARE(r.port.sentBytes(), sent);
     QCOMPARE(r.port.sent()[1].atUs - r.port.sent()[0].atUs, qint64(2000));
     QCOMPARE(r.port.sent()[2].atUs - r.port.sent()[1].atUs, qint64(2000));
     QCOMPARE(r.clock.pumpedUs(), pumpedUs);
-    QVERIFY(r.state.link.LinkOK);
     QCOMPARE(r.module.address(), (address & 0xFFFF) & 0x7FFF);
 
     // The two-byte commands wait 2 ms before their argument; single bytes go alone.
     LinkRig b;
-    b.link.ReadFRAMBlock(64);
-    std::uint8_t v = 7;
-    b.link.WriteFRAM(v);
-    b.link.ReadFRAM();
-    b.link.ReSync();
-    b.link.ReadFirmwareID();
+    b.link.readBlock(64);
+    b.link.writeByte(7);
+    b.link.readByte();
+    b.link.linkCheck();
+    b.link.readFirmwareId();
     QCOMPARE(b.port.sentBytes(), bytes({0x30, 0x40, 0x1F, 0x07, 0x1E, 0x33, 0x10}));
     QCOMPARE(b.port.sent()[1].atUs - b.port.sent()[0].atUs, qint64(2000));
     QCOMPARE(b.port.sent()[3].atUs - b.port.sent()[2].atUs, qint64(2000));
@@ -118,29 +129,30 @@ void TestModuleLink::replyShapes_data() {
     const int none = -1;
     const auto f = [](FaultKind k) { return int(k); };
     QTest::newRow("set address complete") << Cmd::SetAddress37 << none << true << false << true;
+    // A reply spoilt once on the line is tried again after a link check.
     QTest::newRow("set address short")
-        << Cmd::SetAddress37 << f(FaultKind::ShortReply) << false << true << false;
+        << Cmd::SetAddress37 << f(FaultKind::ShortReply) << true << false << true;
     QTest::newRow("set address long")
         << Cmd::SetAddress37 << f(FaultKind::ExtraBytes) << true << false << true;
     QTest::newRow("set address wrong ack")
         << Cmd::SetAddress37 << f(FaultKind::WrongAck) << false << false << true;
     QTest::newRow("set address late byte")
-        << Cmd::SetAddress37 << f(FaultKind::LateByte) << false << true << false;
+        << Cmd::SetAddress37 << f(FaultKind::LateByte) << true << false << true;
     QTest::newRow("read fram complete") << Cmd::ReadFram << none << true << false << true;
     QTest::newRow("read fram short")
-        << Cmd::ReadFram << f(FaultKind::ShortReply) << false << true << false;
+        << Cmd::ReadFram << f(FaultKind::ShortReply) << true << false << true;
     QTest::newRow("read fram long")
         << Cmd::ReadFram << f(FaultKind::ExtraBytes) << true << false << true;
     QTest::newRow("read block complete") << Cmd::ReadBlock << none << true << false << true;
     QTest::newRow("read block short")
-        << Cmd::ReadBlock << f(FaultKind::ShortReply) << false << true << false;
+        << Cmd::ReadBlock << f(FaultKind::ShortReply) << true << false << true;
     QTest::newRow("read block long")
         << Cmd::ReadBlock << f(FaultKind::ExtraBytes) << true << false << true;
     QTest::newRow("read block silent")
         << Cmd::ReadBlock << f(FaultKind::Silence) << false << true << false;
     QTest::newRow("write fram complete") << Cmd::WriteFram << none << true << false << false;
     QTest::newRow("write fram short")
-        << Cmd::WriteFram << f(FaultKind::ShortReply) << false << true << false;
+        << Cmd::WriteFram << f(FaultKind::ShortReply) << true << false << false;
     QTest::newRow("write fram wrong ack")
         << Cmd::WriteFram << f(FaultKind::WrongAck) << false << false << false;
     QTest::newRow("resync complete") << Cmd::ReSync << none << true << false << true;
@@ -162,11 +174,13 @@ void TestModuleLink::replyShapes() {
     QFETCH(bool, timeoutPrompt);
     QFETCH(bool, portOpen);
     LinkRig r;
-    if (fault >= 0) r.module.addFault({FaultKind(fault), -1, 0, 1});
+    // The commands that move the module's address start where the link knows it to be.
+    if (cmd == Cmd::ReadFram || cmd == Cmd::ReadBlock || cmd == Cmd::WriteFram)
+        QVERIFY(r.link.setAddress(100));
+    if (fault >= 0) r.module.addFault({FaultKind(fault), commandByte(cmd), 0, 1});
     if (timeoutPrompt) r.prompts.expectError(kTimeout, Answer::Abort);
     const qint64 start = r.clock.nowUs();
-    run(r, cmd);
-    QCOMPARE(r.state.link.LinkOK, linkOk);
+    QCOMPARE(run(r, cmd), linkOk);
     QCOMPARE(r.port.isOpen(), portOpen);
     QVERIFY2(r.prompts.remaining().isEmpty(), qPrintable(r.prompts.remaining().join('\n')));
     // A short reply is given up one second after the last byte, not a moment earlier.
@@ -175,10 +189,8 @@ void TestModuleLink::replyShapes() {
         QCOMPARE(r.clock.pumpedUs(), qint64(4000));  // no wait after a refused address
 
     // Whatever was left on the line, the next exchange starts clean.
-    r.link.SetAddress(40);
-    const std::uint8_t got = r.link.ReadFRAM();
-    QVERIFY(r.state.link.LinkOK);
-    QCOMPARE(got, r.module.memory()[40]);
+    QVERIFY(r.link.setAddress(40));
+    QCOMPARE(r.link.readByte(), std::optional<std::uint8_t>(r.module.memory()[40]));
 }
 
 void TestModuleLink::timeoutAnswers_data() {
@@ -197,8 +209,7 @@ void TestModuleLink::timeoutAnswers() {
     r.module.memory()[0] = 0x77;
     r.module.addFault({FaultKind::ShortReply, 0x1E});
     for (int a : answers) r.prompts.expectError(kTimeout, Answer(a));
-    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(0));  // the value of an abandoned read
-    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(!r.link.readByte());  // an abandoned read gives no value
     QVERIFY(!r.port.isOpen());
     QCOMPARE(r.module.commandCount(0x1E), sentReads);
     QVERIFY(r.prompts.remaining().isEmpty());
@@ -207,22 +218,19 @@ void TestModuleLink::timeoutAnswers() {
 void TestModuleLink::dataTravels() {
     LinkRig r;
     for (int i = 0; i < 64; ++i) r.module.memory()[1000 + i] = static_cast<quint8>(i * 3 + 1);
-    r.state.link.BlockBuffer.fill(0xEE);
-    r.link.SetAddress(1000);
-    r.link.ReadFRAMBlock(10);
-    QVERIFY(r.state.link.LinkOK);
-    for (int i = 0; i < 10; ++i) QCOMPARE(r.state.link.BlockBuffer[i], std::uint8_t(i * 3 + 1));
-    QCOMPARE(r.state.link.BlockBuffer[10], std::uint8_t(0xEE));  // the rest kept as it was
-    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(31));               // the address moved on by 10
+    QVERIFY(r.link.setAddress(1000));
+    const auto block = r.link.readBlock(10);
+    QVERIFY(block);
+    QCOMPARE(block->size(), 10);
+    for (int i = 0; i < 10; ++i) QCOMPARE(quint8(block->at(i)), std::uint8_t(i * 3 + 1));
+    QCOMPARE(r.link.readByte(), std::optional<std::uint8_t>(31));  // the address moved on by 10
 
-    std::uint8_t value = 0xC3;
-    r.link.SetAddress(37);
-    r.link.WriteFRAM(value);
-    QVERIFY(r.state.link.LinkOK);
+    QVERIFY(r.link.setAddress(37));
+    QVERIFY(r.link.writeByte(0xC3));
     QCOMPARE(r.module.memory()[37], std::uint8_t(0xC3));
     QVERIFY(!r.port.isOpen());
-    r.link.SetAddress(37);
-    QCOMPARE(r.link.ReadFRAM(), std::uint8_t(0xC3));
+    QVERIFY(r.link.setAddress(37));
+    QCOMPARE(r.link.readByte(), std::optional<std::uint8_t>(0xC3));
     QCOMPARE(r.port.opened().size(), 2);  // reopened after the write closed it
 }
 
@@ -237,8 +245,8 @@ void TestModuleLink::firmwareId_data() {
                                 "ABC\r")
                          << "ABC" << true << QString();
     QTest::newRow("echo only") << QByteArray("\x10\r") << "" << true << QString();
-    QTest::newRow("carriage return only")
-        << QByteArray("\r") << "" << false << "Invalid procedure call or argument";
+    // No echo before the carriage return: not the module's reply; tried again, then given up.
+    QTest::newRow("carriage return only") << QByteArray("\r") << "" << false << kTimeout;
     QTest::newRow("no carriage return") << QByteArray(
                                                "\x10"
                                                "ABC")
@@ -253,7 +261,6 @@ void TestModuleLink::firmwareId() {
     QFETCH(bool, linkOk);
     QFETCH(QString, prompt);
     LinkRig r;
-    r.state.data.FirmwareID = QStringLiteral("old");
     if (!reply.isEmpty()) {
         r.module.addFault({FaultKind::Silence, 0x10});
         // The reply arrives while the wait processes events, byte by byte at line speed.
@@ -264,9 +271,9 @@ void TestModuleLink::firmwareId() {
     }
     if (!prompt.isEmpty()) r.prompts.expectError(prompt, Answer::Abort);
     const int pumpsBefore = r.clock.processEventsCount();
-    r.link.ReadFirmwareID();
-    QCOMPARE(r.state.data.FirmwareID, firmware);
-    QCOMPARE(r.state.link.LinkOK, linkOk);
+    const std::optional<QString> id = r.link.readFirmwareId();
+    QCOMPARE(id.value_or(QString()), firmware);
+    QCOMPARE(id.has_value(), linkOk);
     QVERIFY(!r.port.isOpen());
     QVERIFY(r.prompts.remaining().isEmpty());
     QVERIFY(r.clock.processEventsCount() > pumpsBefore);  // the wait kept events running
@@ -277,8 +284,7 @@ void TestModuleLink::portThatWillNotOpen() {
     r.port.failOpenWith(QStringLiteral("Port already in use"));
     r.prompts.expectError(QStringLiteral("Port already in use"), Answer::Retry);
     r.prompts.expectError(QStringLiteral("Port already in use"), Answer::Abort);
-    r.link.SetAddress(0);
-    QVERIFY(!r.state.link.LinkOK);
+    QVERIFY(!r.link.setAddress(0));
     QVERIFY(r.port.sent().empty());
     QVERIFY(r.prompts.remaining().isEmpty());
 }
@@ -286,11 +292,11 @@ void TestModuleLink::portThatWillNotOpen() {
 void TestModuleLink::deviceFollowsCommPortAndBinding() {
     LinkRig r;
     r.state.shell.CommPort = 3;
-    r.link.ReSync();
+    r.link.linkCheck();
     r.link.closePort();
     r.settings.write(QStringLiteral("Ports"), QStringLiteral("Com3"),
                      QStringLiteral("/tmp/ttyZR60B"));
-    r.link.ReSync();
+    r.link.linkCheck();
 #ifdef Q_OS_WIN
     QCOMPARE(r.port.opened(), QStringList({"COM3", "COM3"}));
 #else
@@ -316,7 +322,7 @@ void TestModuleLink::commEvents() {
     const QString title = QStringLiteral("Communications Error");
     std::vector<bool> openWhenShown;
     r.prompts.onShow = [&] { openWhenShown.push_back(r.port.isOpen()); };
-    r.link.ReSync();
+    r.link.linkCheck();
     QVERIFY(r.port.isOpen());
     // Events one and two with Retry keep the port; the third closes it before its box.
     for (int n = 1; n <= 3; ++n) {
@@ -328,11 +334,11 @@ void TestModuleLink::commEvents() {
     }
     QCOMPARE(openWhenShown, (std::vector<bool>{true, true, false}));
     // Cancel closes the port; notifications that are no errors show nothing.
-    r.link.ReSync();
+    r.link.linkCheck();
     r.prompts.expectMessage(text, style, title, Answer::Cancel);
     r.link.onLineError(code);
     QVERIFY(!r.port.isOpen());
-    r.link.ReSync();
+    r.link.linkCheck();
     r.link.onLineError(2);     // a received character
     r.link.onLineError(1001);  // a break
     QVERIFY(r.port.isOpen());
@@ -342,7 +348,7 @@ void TestModuleLink::commEvents() {
 
 void TestModuleLink::retryAfterCommEventEmptiesInput() {
     LinkRig r;
-    r.link.ReSync();
+    r.link.linkCheck();
     r.port.injectBytes("junk", r.clock.nowUs());
     QCOMPARE(r.port.bytesWaiting(), 4);
     r.prompts.expectMessage(QStringLiteral("Parity Error"), Style::kRetryCancel + Style::kCritical,
@@ -354,7 +360,7 @@ void TestModuleLink::retryAfterCommEventEmptiesInput() {
 
 void TestModuleLink::lostPortIsClosedWithClearMessage() {
     LinkRig r;
-    r.link.ReSync();
+    r.link.linkCheck();
     r.prompts.expectMessage(protocol::kPortLostText, Style::kOk + Style::kCritical,
                             QStringLiteral("Communications Error"));
     r.link.onLineError(CommEvent::kPortLost);
@@ -402,13 +408,12 @@ void TestModuleLink::commandFromAWaitIsRefused() {
     // A second command fired from the events of SetAddress's 2 ms waits must not reach the line.
     r.clock.onProcessEvents = [&] {
         r.clock.onProcessEvents = nullptr;
-        r.link.ReadFRAM();
-        r.link.ReSync();
+        QVERIFY(!r.link.readByte());
+        QVERIFY(!r.link.linkCheck());
         runProcedure(r.prompts, {}, [&](Steps& s) { QVERIFY(!r.link.exchange(s, {{0x2F}, 3})); });
     };
-    r.link.SetAddress(37);
+    QVERIFY(r.link.setAddress(37));
     QCOMPARE(r.port.sentBytes(), bytes({0x14, 0x25, 0x00}));
-    QVERIFY(r.state.link.LinkOK);
 
     // The window hears of a command owning the link, but not of the quiet live poll.
     QList<bool> announced;

@@ -37,14 +37,14 @@ void TestPortSelection::choosingAnEntry() {
     QFETCH(bool, open);
     LinkRig r;
     PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
-    if (open) r.link.ReSync();
+    if (open) r.link.linkCheck();
     QCOMPARE(r.port.isOpen(), open);
     selection.select(4);
     QCOMPARE(r.state.shell.CommPort, std::int16_t(5));
     QCOMPARE(r.settings.get(QStringLiteral("CommPort")), QStringLiteral("5"));
     QCOMPARE(selection.selectedIndex(), 4);
     QVERIFY(!r.port.isOpen());
-    r.link.ReSync();  // the next command opens the newly chosen port
+    r.link.linkCheck();  // the next command opens the newly chosen port
     QCOMPARE(r.port.opened().last(), selection.device());
 #ifndef Q_OS_WIN
     QCOMPARE(selection.device(), QStringLiteral("/dev/ttyS4"));
@@ -56,12 +56,12 @@ void TestPortSelection::bindingADevice() {
     PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
     r.state.shell.CommPort = 2;
     QVERIFY(!selection.deviceBound());
-    r.link.ReSync();
+    r.link.linkCheck();
     selection.bindDevice(QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com2"), {}),
              QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(!r.port.isOpen());  // a new device for the entry: the open port is closed
-    r.link.ReSync();
+    r.link.linkCheck();
     selection.bindDevice(QStringLiteral("/dev/ttyUSB0"));
     QVERIFY(r.port.isOpen());  // the same device: nothing to close
 #ifndef Q_OS_WIN

@@ -38,7 +38,7 @@ void TestPortSelectPanel::chooseEntryAndDevice() {
     QCOMPARE(cboPort->count(), 255);
     QCOMPARE(cboPort->currentText(), QStringLiteral("Com3"));
 
-    r.link.ReSync();
+    r.link.linkCheck();
     QVERIFY(r.port.isOpen());
     cboPort->setCurrentIndex(6);
     emit cboPort->activated(6);  // as a click on Com7 delivers it
@@ -58,7 +58,7 @@ void TestPortSelectPanel::chooseEntryAndDevice() {
 #ifndef Q_OS_WIN
     QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com7"), {}),
              QStringLiteral("/tmp/zr60b-sim-pty"));
-    r.link.ReSync();
+    r.link.linkCheck();
     QCOMPARE(r.port.opened().last(), QStringLiteral("/tmp/zr60b-sim-pty"));
 #endif
 }

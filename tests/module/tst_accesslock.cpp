@@ -28,9 +28,9 @@ struct Rig {
                                 QStringLiteral("000-000-000"), std::move(reply));
     }
     void expectConfirmation(Answer answer) {
-        rig.prompts.expectMessage(ClearCommands::kStatisticsTexts.confirmation,
+        rig.prompts.expectMessage(ClearCommands::kStatistics.texts.confirmation,
                                   Style::kOkCancel + Style::kExclamation,
-                                  ClearCommands::kStatisticsTexts.title, answer);
+                                  ClearCommands::kStatistics.texts.title, answer);
     }
 };
 
@@ -133,9 +133,9 @@ void TestAccessLock::openLockIsNotAskedAgain() {
     r.commands.clearStatistics();
     // The next click, and the next run of the program, go straight to the confirmation.
     r.expectConfirmation(Answer::Ok);
-    r.rig.prompts.expectMessage(ClearCommands::kStatisticsTexts.success,
+    r.rig.prompts.expectMessage(ClearCommands::kStatistics.texts.success,
                                 Style::kOk + Style::kInformation,
-                                ClearCommands::kStatisticsTexts.title);
+                                ClearCommands::kStatistics.texts.title);
     r.commands.clearStatistics();
     QVERIFY(r.rig.prompts.remaining().isEmpty());
     QCOMPARE(int(r.rig.module.memory()[0]), 0);  // the statistics are gone

@@ -44,9 +44,9 @@ struct Clear {
 };
 
 const ClearCommands::Texts& textsOf(Which which) {
-    return which == Which::Buffer       ? ClearCommands::kBufferTexts
-           : which == Which::Statistics ? ClearCommands::kStatisticsTexts
-                                        : ClearCommands::kCodesTexts;
+    return which == Which::Buffer       ? ClearCommands::kLog.texts
+           : which == Which::Statistics ? ClearCommands::kStatistics.texts
+                                        : ClearCommands::kCodes.texts;
 }
 
 QByteArray command(int first) {
@@ -95,7 +95,6 @@ void TestClearCommands::cleared() {
     c.rig.prompts.expectMessage(t.success, kOutcome, t.title);
     c.click(which);
     QVERIFY(c.rig.prompts.remaining().isEmpty());
-    QVERIFY(c.rig.state.link.LinkOK);
     QCOMPARE(c.rig.port.sentBytes(), QByteArray(1, char(0x33)) + command(commandByte));
     // Each byte is its own write, 2 ms after the one before.
     const auto& sent = c.rig.port.sent();
@@ -153,7 +152,6 @@ void TestClearCommands::refusedByModule() {
     c.rig.prompts.expectMessage(t.failure, kOutcome, t.title);
     c.click(which);
     QVERIFY(c.rig.prompts.remaining().isEmpty());
-    QVERIFY(!c.rig.state.link.LinkOK);
     QCOMPARE(c.rig.state.data.HistDiagCodes[0], std::int16_t(7));
     QVERIFY(!c.rig.port.isOpen());
 }
@@ -172,7 +170,7 @@ void TestClearCommands::fiveByteReply() {
     QFETCH(QList<Answer>, answers);
     Clear c;
     c.rig.module.addFault({FaultKind::ShortReply, 0x38});
-    const ClearCommands::Texts& t = ClearCommands::kCodesTexts;
+    const ClearCommands::Texts& t = ClearCommands::kCodes.texts;
     c.rig.prompts.expectMessage(t.confirmation, kConfirm, t.title, Answer::Ok);
     qint64 promptAt = -1;
     qint64 lastSent = -1;

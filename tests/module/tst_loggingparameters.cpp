@@ -227,9 +227,12 @@ void TestLoggingParameters::upload_data() {
     QTest::newRow("write lost") << QList<int>{int(FaultKind::WriteLost), 0x1F}
                                 << QStringList{firmware, P::kVerificationFailedMessage} << full
                                 << -1;
+    // A short read-back is tried three times, each after a link check and the address set back.
+    const QByteArray again = bytes({0x33, 0x14, 37, 0, 0x1E});
     QTest::newRow("read-back times out")
         << QList<int>{int(FaultKind::ShortReply), 0x1E}
-        << QStringList{firmware, timeout, P::kVerificationFailedMessage} << full << 31;
+        << QStringList{firmware, timeout, P::kVerificationFailedMessage} << full + again + again
+        << 31;
 }
 
 void TestLoggingParameters::upload() {

@@ -176,7 +176,6 @@ void TestRealTimeDisplay::tickWritesEveryControl() {
     QCOMPARE(r.port.sent, kCycle + kCycle);
     QCOMPARE(r.port.opens, 1);
     QVERIFY(r.port.isOpen());
-    QVERIFY(r.state.link.LinkOK);
     QFETCH(double, map);
     QFETCH(double, bat);
     QFETCH(double, tach);
@@ -214,9 +213,10 @@ void TestRealTimeDisplay::valueReadFails_data() {
     // Ignore: the gauge gets 0 and the cycle goes on, reopening the port for the next read.
     QTest::newRow("MAP silent, Ignore") << 0x21 << Fault::Silent << QList<Answer>{Answer::Ignore}
                                         << LiveGauge::Map << true << kCycle;
+    // A reply one byte short is tried three times, each after a link check, before the prompt.
     QTest::newRow("battery one byte short, Ignore")
         << 0x26 << Fault::OneShort << QList<Answer>{Answer::Ignore} << LiveGauge::BatVolts << true
-        << kCycle;
+        << kCycle.left(3) + QByteArray("\x33\x26\x33\x26") + kCycle.mid(3);
     // Retry repeats the report itself: the prompt comes back.
     QTest::newRow("rear advance silent, Retry, Ignore")
         << 0x2C << Fault::Silent << QList<Answer>{Answer::Retry, Answer::Ignore}
@@ -278,7 +278,9 @@ void TestRealTimeDisplay::statusReadFailureEndsDisplay() {
     r.display.pollOnce();
 
     QVERIFY2(r.prompts.remaining().isEmpty(), qPrintable(r.prompts.remaining().join('\n')));
-    QCOMPARE(r.port.sent, QByteArray(1, char(kDiag)));
+    // A short reply is tried three times, each after a link check; silence only once.
+    QCOMPARE(r.port.sent, fault == Fault::Silent ? QByteArray(1, char(kDiag))
+                                                 : QByteArray("\x2F\x33\x2F\x33\x2F"));
     for (LiveGauge gauge : {LiveGauge::Map, LiveGauge::BatVolts, LiveGauge::Tach,
                             LiveGauge::Speedometer, LiveGauge::Coil1Adv, LiveGauge::Coil2Adv})
         QCOMPARE(r.view.needle.value(gauge), 0.0);
@@ -288,7 +290,6 @@ void TestRealTimeDisplay::statusReadFailureEndsDisplay() {
     }
     QCOMPARE(r.view.diagText, QString());
     QCOMPARE(r.view.statusText, QString());
-    QVERIFY(!r.state.link.LinkOK);
     QVERIFY(!r.state.shell.RealTimeActive);
     QVERIFY(!r.view.visible);
     QVERIFY(!r.port.isOpen());
@@ -336,11 +337,10 @@ void TestRealTimeDisplay::portCannotOpen() {
     r.port.close();
     r.port.openFailure = QStringLiteral("Invalid Port Number");
     r.prompts.expectError(QStringLiteral("Invalid Port Number"), answer);
-    const float value = statusRead ? r.display.ReadDiag() : r.display.ReadMAP();
+    const float value = statusRead ? r.display.ReadDiag().value_or(0) : r.display.ReadMAP();
 
     QVERIFY(r.prompts.remaining().isEmpty());
     QCOMPARE(value, 0.0f);
-    QVERIFY(!r.state.link.LinkOK);
     QVERIFY(r.port.sent.isEmpty());
     QCOMPARE(r.state.shell.RealTimeActive, answer != Answer::Abort);
 }
