@@ -14,6 +14,7 @@
 #include "data/BrandingFile.h"
 #include "data/DataBuffer.h"
 #include "data/Download.h"
+#include "data/LogCsv.h"
 #include "data/LogFileReader.h"
 #include "data/LogFileWriter.h"
 #include "data/RpmBands.h"
@@ -60,6 +61,13 @@ const QCommandLineOption kOutputCsv(QStringLiteral("output"),
 const QCommandLineOption kDuration(QStringLiteral("duration"),
                                    QStringLiteral("how many seconds to record"),
                                    QStringLiteral("S"));
+const QCommandLineOption kCsvFile(QStringLiteral("csv"),
+                                  QStringLiteral("the CSV file to write: one row per record"),
+                                  QStringLiteral("OUT"));
+const QCommandLineOption kStatisticsFile(QStringLiteral("statistics"),
+                                         QStringLiteral("also write the operating statistics "
+                                                        "as CSV to this file"),
+                                         QStringLiteral("OUT"));
 const QCommandLineOption kYes(QStringLiteral("yes"),
                               QStringLiteral("clear without asking (needed where no terminal "
                                              "can ask)"));
@@ -82,6 +90,7 @@ const QString kMainUsage = QStringLiteral(
     "Commands:\n"
     "  ports          list the serial adapters of this machine\n"
     "  info           print what a log file holds\n"
+    "  export         write a log file's records as CSV\n"
     "  download       read the module's log over a serial line into a log file\n"
     "  live           print the module's live values, one line per poll\n"
     "  record         record the live values into a CSV file\n"
@@ -160,6 +169,14 @@ const QList<CommandLine::Command>& CommandLine::commands() {
          {kJson},
          1,
          &CommandLine::info},
+        {QStringLiteral("export"),
+         QStringLiteral("FILE --csv OUT [--statistics OUT]"),
+         QStringLiteral("Opens a log file as the desktop program does and writes its records as "
+                        "CSV, the columns\nof the chart's Export CSV: time_s, rpm, vss_mph, "
+                        "map_inhg, spark_adv_deg, bat_v,\ndiag_code, status_flags."),
+         {kCsvFile, kStatisticsFile},
+         1,
+         &CommandLine::exportCsv},
         {QStringLiteral("download"),
          QStringLiteral("--port P --output FILE [--comment TEXT]"),
          QStringLiteral("Checks the link, reads the firmware identification and the whole module "
@@ -312,28 +329,50 @@ int CommandLine::ports(const QCommandLineParser& p) {
     return kSuccess;
 }
 
-int CommandLine::info(const QCommandLineParser& p) {
-    const QString path = p.positionalArguments().first();
+bool CommandLine::readLog(const QString& path, ProgramState& state, LogFileEnd& end) {
     CliPrompts prompts(m_out, m_err);
     if (!QFileInfo(path).isFile()) {
         m_err << path << "\nFile not found." << Qt::endl;
-        return kFailure;
+        return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_err << "Cannot read the file " << path << ": " << file.errorString() << Qt::endl;
-        return kFailure;
+        return false;
     }
-    ProgramState state;
     ClearDataBuffer(state);
-    LogFileEnd end = LogFileEnd::NoData;
     const bool finished = runProcedure(prompts, {}, [&](Steps& s) {
         end = LogFileReader::read(file, state, [&](const auto& statement) { s(statement); });
     });
-    if (!finished) return kFailure;
+    if (!finished) return false;
     if (end != LogFileEnd::Complete) m_err << LogFileReader::messageFor(end) << Qt::endl;
-    if (end == LogFileEnd::NoData || end == LogFileEnd::NotALog || end == LogFileEnd::LineTooLong)
+    return end != LogFileEnd::NoData && end != LogFileEnd::NotALog &&
+           end != LogFileEnd::LineTooLong;
+}
+
+bool CommandLine::writeWhole(const QString& path, const QByteArray& bytes) {
+    QtReplacingFile file(path);
+    if (file.writeWhole(bytes)) return true;
+    m_err << "Cannot write the file " << path << ": " << file.errorString() << Qt::endl;
+    return false;
+}
+
+int CommandLine::exportCsv(const QCommandLineParser& p) {
+    ProgramState state;
+    LogFileEnd end = LogFileEnd::NoData;
+    if (!readLog(p.positionalArguments().first(), state, end)) return kFailure;
+    if (!writeWhole(p.value(kCsvFile), logCsv(state.data))) return kFailure;
+    if (p.isSet(kStatisticsFile) &&
+        !writeWhole(p.value(kStatisticsFile), statisticsCsv(state.data)))
         return kFailure;
+    // The records that were there are written; a log cut short is still no success.
+    return end == LogFileEnd::Complete ? kSuccess : kFailure;
+}
+
+int CommandLine::info(const QCommandLineParser& p) {
+    ProgramState state;
+    LogFileEnd end = LogFileEnd::NoData;
+    if (!readLog(p.positionalArguments().first(), state, end)) return kFailure;
 
     const LogData& d = state.data;
     const int rows = d.RecordCount;
@@ -420,11 +459,8 @@ int CommandLine::download(const QCommandLineParser& p) {
 
     // The old file, if any, is replaced only by a complete new one.
     const QString output = p.value(kOutputLog);
-    QtReplacingFile file(output);
-    if (!file.writeWhole(LogFileWriter::wholeFile(state, state.shell.BrandingLines.first()))) {
-        m_err << "Cannot write the file " << output << ": " << file.errorString() << Qt::endl;
+    if (!writeWhole(output, LogFileWriter::wholeFile(state, state.shell.BrandingLines.first())))
         return kFailure;
-    }
     return kSuccess;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Terminal.h"
+#include "data/LogFileReader.h"
 #include "link/SerialAdapters.h"
 #include "platform/SettingsStore.h"
 
@@ -47,12 +48,18 @@ private:
 
     int ports(const QCommandLineParser& p);
     int info(const QCommandLineParser& p);
+    int exportCsv(const QCommandLineParser& p);
     int download(const QCommandLineParser& p);
     int live(const QCommandLineParser& p);
     int record(const QCommandLineParser& p);
     int setInterval(const QCommandLineParser& p);
     int clear(const QCommandLineParser& p);
 
+    // Reads the log file at `path` into `state` as the desktop program opens it. False after a
+    // message when nothing usable was read; `end` tells whether all of it was there.
+    bool readLog(const QString& path, ProgramState& state, LogFileEnd& end);
+    // Writes `bytes` to `path`, replacing an old file only by a complete new one.
+    bool writeWhole(const QString& path, const QByteArray& bytes);
     int usageError(const QString& problem, const QString& usage);
     int failure(const QString& message);
     // The port and link for a module command: loads the branding file (diagnostic texts, brand

@@ -1,6 +1,7 @@
 #include "data/LogCsv.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "data/RpmBands.h"
 
@@ -28,7 +29,9 @@ QByteArray logCsv(const LogData& d) {
         row({QStringLiteral("time_s"), QStringLiteral("rpm"), QStringLiteral("vss_mph"),
              QStringLiteral("map_inhg"), QStringLiteral("spark_adv_deg"), QStringLiteral("bat_v"),
              QStringLiteral("diag_code"), QStringLiteral("status_flags")});
-    for (std::size_t n = 0; n < std::size_t(kLogRecords); ++n) {
+    // Only the records the log holds: a file cut short supplies fewer than 4000.
+    const std::size_t records = std::size_t(std::clamp(d.RecordCount, 0, kLogRecords));
+    for (std::size_t n = 0; n < records; ++n) {
         out +=
             row({csvNumber(d.LogTime[n]), csvNumber(d.LogRPM[n]), csvNumber(d.LogVSS[n]),
                  csvNumber(d.LogMAP[n]), csvNumber(d.LogSparkAdv[n]), csvNumber(d.LogBatVolts[n]),

@@ -10,7 +10,8 @@
 
 namespace zr60b {
 
-// "time_s,rpm,vss_mph,map_inhg,spark_adv_deg,bat_v,diag_code,status_flags", then 4000 rows.
+// "time_s,rpm,vss_mph,map_inhg,spark_adv_deg,bat_v,diag_code,status_flags", then one row for
+// each record the log holds (4000 in a whole log).
 QByteArray logCsv(const LogData& data);
 
 // "statistic,value", then the totals and the hours in each engine-speed band.

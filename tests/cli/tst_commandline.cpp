@@ -1,4 +1,4 @@
-// zr60b's arguments and exit codes, and "info" on log files whole, cut off and missing.
+// zr60b's arguments and exit codes, "info" and "export" on log files whole, cut off and missing.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CommandLine.h"
+#include "data/LogCsv.h"
 #include "data/LogFileWriter.h"
 #include "support/FixedSerialAdapters.h"
 
@@ -55,6 +56,8 @@ private slots:
     void version();
     void infoShowsControlCharactersEscaped();
     void infoAsJson();
+    void exportCsv_data();
+    void exportCsv();
     void ports();
 
 private:
@@ -90,6 +93,9 @@ void TestCommandLine::usage_data() {
     QTest::newRow("clear what") << QStringList{"clear", "--port", "/dev/x"} << 2;
     QTest::newRow("clear something else") << QStringList{"clear", "everything", "--port", "/dev/x"} << 2;
     QTest::newRow("ports with a file") << QStringList{"ports", "a"} << 2;
+    QTest::newRow("export help") << QStringList{"export", "--help"} << 0;
+    QTest::newRow("export without csv") << QStringList{"export", "a.log"} << 2;
+    QTest::newRow("export without file") << QStringList{"export", "--csv", "a.csv"} << 2;
 }
 
 void TestCommandLine::usage() {
@@ -211,6 +217,51 @@ void TestCommandLine::infoAsJson() {
     QCOMPARE(records[0].toObject().value("Time").toDouble(), 1.0);
     QCOMPARE(records[3999].toObject().value("Time").toDouble(), 4000.0);
     QCOMPARE(records[0].toObject().keys().size(), 8);
+}
+
+void TestCommandLine::exportCsv_data() {
+    QTest::addColumn<int>("lines");  // of the log file; 0 for no file at all
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rows");   // CSV rows after the header; -1 for no CSV file
+    QTest::newRow("whole file") << 4024 << 0 << 4000;
+    // The records that are there are written, and none invented; still no success.
+    QTest::newRow("cut in the records") << 1500 << 1 << 1498;
+    QTest::newRow("not a log") << 1 << 1 << -1;
+    QTest::newRow("missing") << 0 << 1 << -1;
+}
+
+void TestCommandLine::exportCsv() {
+    QFETCH(int, lines);
+    QFETCH(int, code);
+    QFETCH(int, rows);
+    const QString log = m_dir.filePath(QStringLiteral("export%1.log").arg(lines));
+    const QString csv = m_dir.filePath(QStringLiteral("export%1.csv").arg(lines));
+    const QString stats = m_dir.filePath(QStringLiteral("export%1-statistics.csv").arg(lines));
+    const ProgramState held = sample();
+    const QByteArray whole = LogFileWriter::wholeFile(held, QStringLiteral("Orvane"));
+    if (lines > 0) {
+        qsizetype cut = 0;
+        for (int i = 0; i < lines; ++i) cut = whole.indexOf('\n', cut) + 1;
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines == 1 ? QByteArray("not a log\r\n") : whole.left(cut));
+    }
+    const Run r = run({"export", log, "--csv", csv, "--statistics", stats});
+    QCOMPARE(r.code, code);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(QFileInfo::exists(csv), rows >= 0);
+    if (rows < 0) return;
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QCOMPARE(text.count('\n'), rows + 1);
+    QVERIFY(text.startsWith("time_s,rpm,vss_mph,map_inhg,spark_adv_deg,bat_v,diag_code,status_flags"));
+    if (lines == 4024) {
+        QCOMPARE(text, logCsv(held.data));
+        QFile s(stats);
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        QCOMPARE(s.readAll(), statisticsCsv(held.data));
+    }
 }
 
 void TestCommandLine::ports() {
