@@ -35,7 +35,7 @@
 #include "data/LogFileCommands.h"
 #include "link/ModuleLink.h"
 #include "module/ClearCommands.h"
-#include "module/LoggingParametersPanel.h"
+#include "app/LoggingParametersPanel.h"
 #include "platform/Procedure.h"
 #include "platform/ProgramFiles.h"
 #include "realtime/RealTimePanel.h"

@@ -9,7 +9,7 @@
 
 #include "data/LogDecoding.h"
 #include "link/LinkRig.h"
-#include "module/LoggingParametersPanel.h"
+#include "app/LoggingParametersPanel.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

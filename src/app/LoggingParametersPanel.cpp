@@ -1,4 +1,4 @@
-#include "module/LoggingParametersPanel.h"
+#include "app/LoggingParametersPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
