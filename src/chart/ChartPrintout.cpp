@@ -1,6 +1,6 @@
 #include "chart/ChartPrintout.h"
 
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "data/CommentPrompt.h"
 #include "platform/ChartView.h"
 #include "platform/PrintFile.h"

@@ -6,7 +6,7 @@
 #include "chart/ChartPrintout.h"
 #include "chart/CursorStatistics.h"
 #include "chart/DiagnosticText.h"
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "chart/TimeZoom.h"
 #include "data/CsvExport.h"
 #include "platform/ChartView.h"

@@ -1,7 +1,7 @@
 #include "chart/DiagnosticText.h"
 
 
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "data/LogNumberText.h"
 #include "platform/Failure.h"
 

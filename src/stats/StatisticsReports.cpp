@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "data/CommentPrompt.h"
 #include "data/RpmBands.h"
 #include "platform/ChartView.h"

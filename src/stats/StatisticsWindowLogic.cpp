@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "platform/Procedure.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatisticsText.h"

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "ChartFixture.h"
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

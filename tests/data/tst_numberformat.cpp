@@ -1,7 +1,7 @@
 // Readout patterns and the platform's whole-number conversions.
 #include <QtTest>
 
-#include "chart/NumberFormat.h"
+#include "data/NumberFormat.h"
 #include "platform/Failure.h"
 
 using namespace zr60b;

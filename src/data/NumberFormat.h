@@ -1,6 +1,6 @@
-// Numbers as the chart's readouts and labels show them: display patterns such as "##0.0" or
-// "###0" ('0' a digit always shown, '#' a digit shown when needed), and the platform's rounding
-// of a Single to a whole number or to a 16-bit integer.
+// Numbers as every window shows them (chart readouts and labels, statistics, reports): display
+// patterns such as "##0.0" or "###0" ('0' a digit always shown, '#' a digit shown when needed),
+// and the platform's rounding of a Single to a whole number or to a 16-bit integer.
 #pragma once
 
 #include <QString>
