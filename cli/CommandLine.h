@@ -1,7 +1,7 @@
-// zr60b, the command-line companion: the serial adapters, what a log file holds, and the
-// window's module commands (download, live values, recording, the logging interval, the three
-// clear commands) over the same link, decoding and messages. Exit 0 on success, 1 on failure,
-// 2 on a usage error.
+// zr60b, the command-line companion: the serial adapters, what a log file holds and its records
+// as CSV, and the window's module commands (download, live values, recording, the logging
+// interval, the three clear commands) over the same link, decoding and messages. Exit 0 on
+// success, 1 on failure, 2 on a usage error.
 #pragma once
 
 #include <QCommandLineParser>

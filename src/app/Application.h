@@ -49,7 +49,7 @@ private:
     QPrinter m_printer{QPrinter::HighResolution};
     FileDialogFolder m_dialogFolder;
     QtPrompts m_prompts;
-    // MSComm1: the serial line and the exchanges over it.
+    // The serial line to the module and the exchanges over it.
     QtSerialPort m_port;
     ModuleLink m_link;
     Services m_services;

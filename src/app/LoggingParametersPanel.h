@@ -1,4 +1,4 @@
-// The contents of the frame fraZR60BParams: the interval text box with its legend and the OK
+// The logging-interval editor in the main window: the interval text box with its legend and the OK
 // and Upload buttons, a thin view over LoggingParameters. The panel shows and hides its frame.
 #pragma once
 

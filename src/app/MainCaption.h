@@ -10,7 +10,7 @@ class MainCaption {
 public:
     static constexpr int kMaxFileNameChars = 60;
 
-    // The design caption of frmMain.
+    // The main window's caption before anything is loaded.
     static QString design();
     // End of the main window's load: the brand line, a blank, then BaseCaption.
     static QString branded(const QString& brandLine, const QString& baseCaption);

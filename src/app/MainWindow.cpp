@@ -426,7 +426,7 @@ void MainWindow::viewChart() {
         });
         if (empty) return;
         s([&] {
-            if (m_showChart) m_showChart();  // frmChart1, modal
+            if (m_showChart) m_showChart();  // the chart window, modal
         });
     });
 }
@@ -444,7 +444,7 @@ void MainWindow::viewStatistics() {
         });
         if (empty) return;
         s([&] {
-            if (m_showStatistics) m_showStatistics();  // frmStatistics, modal
+            if (m_showStatistics) m_showStatistics();  // the statistics window, modal
         });
     });
 }
@@ -491,10 +491,10 @@ void MainWindow::openRecentFile(const QString& path) {
     openLogFile(path);
 }
 
-// Logging interval: shows fraZR60BParams.
+// Logging interval: shows the interval editor.
 void MainWindow::editLoggingParameters() { m_params->open(); }
 
-// Live values: shows fraRealTimeData and starts the poll.
+// Live values: shows the gauges and starts the poll.
 void MainWindow::viewRealTime() {
     if (m_realTime) m_realTime->display().open();
 }
@@ -526,7 +526,7 @@ void MainWindow::clearCodes() {
         .clearCodes();
 }
 
-// Port selection: shows fraPortSelect, offering the serial devices the system reports now.
+// Port selection: shows the Data Port Setup frame with the serial devices the system has now.
 void MainWindow::portSetup() {
     m_portSelect->refreshSystemPorts();
     m_fraPortSelect->show();

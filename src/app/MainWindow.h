@@ -1,4 +1,4 @@
-// The main window frmMain: the menu bar, the four frames the commands show and hide, the
+// The main window: the menu bar, the four frames the commands show and hide, the
 // caption, and the small commands of the main menu. Every menu item is connected to its
 // command in connectCommands(); the commands other parts of the program own are marked there.
 // A log file dropped on the window, or picked from File's recent files, opens as Open does;
@@ -35,8 +35,8 @@ public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Form_Load: settings, port list, data reset and caption. Returns false when the load was
-    // abandoned by Abort at the error prompt.
+    // The window's start-up: settings, port list, data reset and caption. Returns false when it
+    // was abandoned by Abort at the error prompt.
     bool load();
 
     Services& services() { return m_services; }
@@ -57,7 +57,7 @@ public:
     void showCaptionDownloadedData();
     void showCaptionLogFile(const QString& fileName);
 
-    // ProgressView: the whole-memory read shows its progress in fraProgress1.
+    // ProgressView: the whole-memory read shows its progress in the Downloading Data frame.
     void showProgress(const QString& caption) override;
     void setProgress(int percent) override;
     void hideProgress() override;

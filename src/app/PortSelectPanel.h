@@ -1,6 +1,6 @@
-// The controls of the Data Port Setup frame: the entry list cboPort, the device the selected
-// entry reaches (any device path, or one of the machine's serial adapters, named with their
-// description and USB ids so that binding an entry to one is one choice), and OK.
+// The controls of the Data Port Setup frame: the port entries Com1..Com255, the device the
+// selected entry reaches (any device path, or one of the machine's serial adapters, named with
+// their description and USB ids so that binding an entry to one is one choice), and OK.
 // A thin view over PortSelection.
 #pragma once
 

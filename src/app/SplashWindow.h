@@ -1,5 +1,5 @@
-// The splash window frmSplash: company name, product, version and logo for four seconds while
-// the branding file is read; its timer tmrSplashUnload unloads it.
+// The splash window: company name, product, version and logo while the branding file is read;
+// it closes itself after four seconds.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// The units dialog frmUnitsSelect: speed in MPH or KPH, pressure in In-Hg or kPa. OK stores the
+// The units dialog: speed in MPH or KPH, pressure in In-Hg or kPa. OK stores the
 // choice; closing the window any other way changes nothing.
 #pragma once
 

@@ -1,8 +1,8 @@
-// The chart window frmChart1: the chart with its scroll bar, the trace and time-scale options,
-// the marker and cursor readouts, engine status, diagnostic code and log interval, and the
-// Reset, Print, Save Image, Export CSV, Clear Cursor B and Exit buttons. The chart takes the
-// keyboard while it has the focus (arrows, Shift+arrows, Esc, Home, N, P). A thin view:
-// ChartWindowLogic does the work, this binds it.
+// The chart window, where the technician reads a log: its two traces over time with the scroll
+// bar, the trace and time-scale options, the marker and cursor readouts, engine status,
+// diagnostic code and log interval, and the Reset, Print, Save Image, Export CSV, Clear Cursor B
+// and Exit buttons. The chart takes the keyboard while it has the focus (arrows, Shift+arrows,
+// Esc, Home, N, P). A thin view: ChartWindowLogic does the work, this binds it.
 #pragma once
 
 #include <QDialog>

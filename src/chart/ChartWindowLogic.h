@@ -1,4 +1,4 @@
-// The logic of the chart window frmChart1: the load, the two trace selections, the time scales,
+// The logic of the chart window: the load, the two trace selections, the time scales,
 // the scroll handling, mouse zoom and pan, the marker readout, the second cursor with its
 // statistics, the log's events, Reset Time Display, printing, saving and exporting.
 // It drives the chart through ChartView and keeps the texts of the window's labels; the window
@@ -47,15 +47,15 @@ public:
 
     // Window load; runs each time the window opens.
     void load();
-    // optTrace1Bat ... optTrace2RPM: trace is 1 or 2.
+    // A channel chosen for trace 1 or 2.
     void selectTrace(int trace, TraceChannel channel);
-    // optTimeScale1 ... optTimeScale4: option is 1 to 4.
+    // A time scale chosen: option 1 to 4 is 15 Sec, 1 Min, 5 Min or 15 Min.
     void selectTimeScale(int option);
-    // The user moved scrChart2D1 to this value.
+    // The user moved the scroll bar to this value.
     void scrollTo(int value);
     // The chart's mouse event: button and shift state, pointer position in twips.
     void chartMouse(int button, int shift, double xTwips, double yTwips);
-    // cmdReset.
+    // Reset Time Display: the marker's time becomes the zero of the time readout.
     void resetTimeDisplay();
     // Arrow keys: the marker moves this many records (readouts as for a click).
     void moveMarker(int records);
@@ -65,15 +65,15 @@ public:
     void pan(double seconds);
     // Home or a double click: the window as the load showed it.
     void showLoadView();
-    // Cursor B (Shift+click, Shift+arrows, Esc or cmdClearCursor clears it).
+    // Cursor B (Shift+click, Shift+arrows; Esc or the Clear Cursor B button clears it).
     void placeCursorB(int record);
     void moveCursorB(int records);
     void clearCursorB();
     // N and P: the marker jumps to the next (+1) or previous (-1) event.
     void jumpToEvent(int direction);
-    // cmdExportCsv.
+    // Export CSV: the log's records, and on request its statistics, as CSV files.
     void exportCsv();
-    // cmdPrint.
+    // Print: the chart as shown, on the printer chosen with Print Setup.
     void print();
     // Saves the chart as PNG or PDF, asking for the file.
     void saveChartImage();

@@ -1,6 +1,6 @@
-// The data-logging-parameters editor behind the frame fraZR60BParams: the interval text box
-// with its correction to 0.1-1.0 s, OK that keeps the interval on the PC, and Upload that also
-// writes the interval byte into the module and reads it back.
+// The logging-interval editor behind the main window's Data Logging Parameters frame: the
+// interval text box with its correction to 0.1-1.0 s, OK that keeps the interval on the PC, and
+// Upload that also writes the interval byte into the module and reads it back.
 #pragma once
 
 #include <QString>
@@ -38,7 +38,7 @@ public:
     LoggingParameters(ProgramState& state, Prompts& prompts, SettingsStore& settings,
                       ModuleLink* link, std::function<void()> showCaptionBase);
 
-    // The text box txtDataLogInterval and the frame's visibility, for the view to show.
+    // The interval text box and the frame's visibility, for the view to show.
     const QString& text() const { return m_text; }
     bool visible() const { return m_visible; }
     // The user typed into the text box; validation follows when the focus leaves it.

@@ -1,7 +1,7 @@
 // The chart control as the chart and histogram windows use it: numbered chart groups holding one
 // series each, axes looked up by name ("X", "Y" left for group 1, "Y2" right for group 2),
-// vertical markers named "X" (cursor A) and "B", event marks along the time axis, and drawing
-// into a rectangle of a printer page.
+// vertical markers named "X" (cursor A) and "B", event marks along the time axis, the mouse's
+// clicks and navigation, drawing into a rectangle of a printer page and saving as an image.
 #pragma once
 
 #include <QColor>

@@ -1,7 +1,9 @@
 // The chart control over QCustomPlot: chart group 1 plotted against the left axis "Y", group 2
 // against the right axis "Y2", both over "X"; dashed vertical markers "X" (cursor A) and "B" on
-// a layer of their own above the axes; event marks along the time axis; the look from the chart
-// template. Data changes of a group in batch mode are applied, and drawn, once.
+// a layer of their own above the axes; event marks along the time axis with their text on hover;
+// the look from the chart template. Clicks, the wheel, right or middle drags and double clicks
+// go to the window's handlers; the axes never move by themselves. Data changes of a group in
+// batch mode are applied, and drawn, once.
 #pragma once
 
 #include <QMap>

@@ -1,7 +1,7 @@
 // The real-time display: opening it (link check, scales in the chosen units), the poll cycle that
-// each tick of tmrDataRead runs (seven live reads, each written to its gauge or label), the seven
-// read procedures, and closing it. One cycle owns the link at a time; a tick that falls due while
-// the link is busy, or while the previous cycle still runs, is dropped.
+// each tick of the poll timer runs (seven live reads, each written to its gauge or label), the
+// seven read procedures, and closing it. One cycle owns the link at a time; a tick that falls
+// due while the link is busy, or while the previous cycle still runs, is dropped.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
-// The contents of the frame fraRealTimeData: the two dials, the four linear gauges, the
-// diagnostic code and status labels, the Close button and the timer tmrDataRead, which runs for
+// The live-values panel of the main window: the two dials, the four linear gauges, the
+// diagnostic code and status labels, the Close button and the poll timer, which runs for
 // the life of the window and polls only while the display is open. When Esc stops the gauges a
 // notice says so, with a Resume button beside it.
 #pragma once
@@ -21,7 +21,7 @@ class LinearGauge;
 class RealTimePanel : public QWidget, public RealTimeView {
     Q_OBJECT
 public:
-    // `frame` is fraRealTimeData: the panel shows and hides it.
+    // `frame` is the main window's frame for the gauges: the panel shows and hides it.
     RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
                   QWidget* frame);
 

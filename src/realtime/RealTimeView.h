@@ -1,4 +1,4 @@
-// What the live poll writes to the frame fraRealTimeData: needles, the dials' display mode and
+// What the live poll writes to the gauge panel: needles, the dials' display mode and
 // caption, the scales set when the display opens, the two labels, the notice that Esc has
 // paused the gauges, and the frame's visibility.
 // The poll never reads anything back; the panel implements it, tests record it.
@@ -39,11 +39,11 @@ public:
     virtual ~RealTimeView() = default;
     virtual void setFrameVisible(bool visible) = 0;
     virtual void setNeedle(LiveGauge gauge, double value) = 0;
-    // Dials only (gauTach, gauSpeedometer).
+    // Dials only (engine speed and vehicle speed).
     virtual void setDisplayMode(LiveGauge gauge, int mode) = 0;
     virtual void setCaption(LiveGauge gauge, const QString& caption) = 0;
     virtual void setSpeedometerScale(const SpeedometerScale& scale) = 0;
-    // gauMAP: its three secondary settings go to 0, then the scale is set.
+    // The manifold-pressure gauge: its three secondary settings go to 0, then the scale is set.
     virtual void clearMapSecondarySettings() = 0;
     virtual void setMapScale(const LinearScale& scale) = 0;
     virtual void setDiagCodeText(const QString& text) = 0;

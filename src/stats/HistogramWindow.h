@@ -1,4 +1,4 @@
-// The histogram window frmStatistics_Chart: the bar chart of the hours per engine-speed band
+// The histogram window: the bar chart of the hours per engine-speed band
 // with the Print Chart and Exit buttons. A thin view: HistogramWindowLogic does the work.
 #pragma once
 

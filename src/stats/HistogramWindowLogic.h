@@ -1,4 +1,4 @@
-// The logic of the histogram window frmStatistics_Chart: the bar chart's stored layout (13 bars
+// The logic of the histogram window: the bar chart's stored layout (13 bars
 // over the band labels, axis titles), the load that puts the band hours into it and colours the
 // idle and high-speed bars, and Print Chart. The window binds the caption and holds the chart.
 #pragma once
@@ -38,9 +38,9 @@ public:
     HistogramWindowLogic(ShellState& shell, const LogData& data, ChartView& chart, Prompts& prompts,
                          Printer& printer);
 
-    // Form_Load.
+    // Opening the window: the band hours into the bars.
     void load();
-    // cmdPrint: the histogram report.
+    // Print Chart: the histogram report.
     void print();
 
     const QString& caption() const { return m_caption; }

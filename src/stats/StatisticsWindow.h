@@ -1,4 +1,4 @@
-// The statistics window frmStatistics: the frame of operating data with the two band grids, the
+// The statistics window: the frame of operating data with the two band grids, the
 // value labels, the firmware ID and the historical code list, and the Histogram, Print
 // Statistics and Exit buttons. A thin view: StatisticsWindowLogic does the work.
 #pragma once

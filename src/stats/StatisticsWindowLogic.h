@@ -1,4 +1,4 @@
-// The logic of the statistics window frmStatistics: the load that fills the two band grids, the
+// The logic of the statistics window: the load that fills the two band grids, the
 // value labels and the historical code list from the program-wide statistics; Esc; the
 // Histogram button; Print Statistics. The window only binds the texts to its controls.
 #pragma once
@@ -27,7 +27,7 @@ struct StatisticsLabels {
 class StatisticsWindowLogic {
 public:
     static constexpr int kGridCols = 8;
-    static constexpr int kLowGridBands = 7;  // bands 0..6 in msgHoursLow, 7..12 in msgHoursHigh
+    static constexpr int kLowGridBands = 7;  // bands 0..6 in the upper grid, 7..12 in the lower
     static constexpr int kEscape = 27;
 
     static QString designCaption();
@@ -35,16 +35,18 @@ public:
     StatisticsWindowLogic(ShellState& shell, const LogData& data, Prompts& prompts,
                           Printer& printer);
 
-    // Form_Load; `gridWidth` is the width of msgHoursLow, shared out over its eight columns.
+    // Opening the window; `gridWidth` is the width of a band grid, shared out over its eight
+    // columns.
     void load(int gridWidth);
-    // Form_KeyPress with the window's key preview: Esc sets EscapePressed.
+    // A key pressed anywhere in the window: Esc sets EscapePressed.
     void keyPress(int charCode);
-    // cmdHistogram: opens the histogram window through openHistogram when any band has hours.
+    // The Histogram button: opens the histogram window through openHistogram when any band has
+    // hours.
     void histogram();
-    // cmdPrint: the statistics report.
+    // Print Statistics: the statistics report.
     void print();
 
-    // Shows frmStatistics_Chart modally.
+    // Shows the histogram window modally.
     std::function<void()> openHistogram;
 
     const QString& caption() const { return m_caption; }

@@ -1,5 +1,5 @@
-// The real-time display in the main window: View Real Time Data shows the gauges in
-// fraRealTimeData, and the Close button, Units Selection and View Statistics close them again;
+// The real-time display in the main window: View Real Time Data shows the gauges in their
+// frame, and the Close button, Units Selection and View Statistics close them again;
 // the frame grows with the window; a silent module's link check shows a busy cursor and a
 // status line until its message.
 #include <QAction>
