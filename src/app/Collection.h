@@ -11,9 +11,7 @@ namespace zr60b {
 class Collection {
 public:
     static const QString& item(const QStringList& list, int index) {
-        if (index < 1 || index > list.size())
-            throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                          QStringLiteral("Subscript out of range"));
+        if (index < 1 || index > list.size()) throw Failure::subscriptOutOfRange();
         return list.at(index - 1);
     }
 };

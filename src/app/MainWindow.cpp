@@ -272,27 +272,24 @@ bool MainWindow::load() {
     ShellState& shell = m_services.state.shell;
     const SettingsStore& settings = m_services.settings;
     return runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        s([&] { m_keyPreview = true; });
-        s([&] {
-            m_fraProgress1->hide();
-            m_fraRealTimeData->hide();
-        });
-        s([&] { shell.RealTimeActive = false; });
-        s([&] { QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication)); });
-        s([&] {
-            if (!m_services.programFolder.isEmpty()) QDir::setCurrent(m_services.programFolder);
-        });
-        s([&] { shell.EscapePressed = false; });
+        m_keyPreview = true;
+        m_fraProgress1->hide();
+        m_fraRealTimeData->hide();
+        shell.RealTimeActive = false;
+        QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
+        if (!m_services.programFolder.isEmpty()) QDir::setCurrent(m_services.programFolder);
+        shell.EscapePressed = false;
+        // The stored settings may not convert: "Type mismatch", "Overflow".
         s([&] { ShellSettings::readCommPort(shell, settings); });
         s([&] { ShellSettings::readLogInterval(shell, settings); });
         s([&] { ShellSettings::readVSSUnits(shell, settings); });
         s([&] { ShellSettings::readPressureUnits(shell, settings); });
         // Port list "Com1".."Com255" with CommPort selected; the line settings are the port's own.
         s([&] { m_portSelect->fill(); });
-        s([&] { m_services.state.link.CommErrorCount = 0; });
-        s([&] { ClearFRAMBuffer(m_services.state.data); });
-        s([&] { ClearDataBuffer(m_services.state); });
-        s([&] { shell.BaseCaption = windowTitle(); });
+        m_services.state.link.CommErrorCount = 0;
+        ClearFRAMBuffer(m_services.state.data);
+        ClearDataBuffer(m_services.state);
+        shell.BaseCaption = windowTitle();
         s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
     });
 }
@@ -395,15 +392,12 @@ void MainWindow::exitProgram() { close(); }
 void MainWindow::printSetup() { m_services.prompts.printerSetup(QStringLiteral("Printer Setup")); }
 
 void MainWindow::editComment() {
-    ShellState& shell = m_services.state.shell;
-    runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        s([&] { editLogComment(m_services.prompts, shell); });
-    });
+    editLogComment(m_services.prompts, m_services.state.shell);
 }
 
 void MainWindow::selectUnits() {
     {
-        UnitsDialog dialog(m_services.state.shell, m_services.settings, m_services.prompts, this);
+        UnitsDialog dialog(m_services.state.shell, m_services.settings, this);
         runModal(dialog);
     }
     // Rebuilt in the new units when reopened.
@@ -417,14 +411,11 @@ void MainWindow::exportCsv() {
 void MainWindow::viewChart() {
     const ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        bool empty = false;
-        s([&] {
-            empty = shell.DataBufferEmpty;
-            if (empty)
-                m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
-                                              QStringLiteral("View Chart"));
-        });
-        if (empty) return;
+        if (shell.DataBufferEmpty) {
+            m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                          QStringLiteral("View Chart"));
+            return;
+        }
         s([&] {
             if (m_showChart) m_showChart();  // the chart window, modal
         });
@@ -434,15 +425,12 @@ void MainWindow::viewChart() {
 void MainWindow::viewStatistics() {
     const ShellState& shell = m_services.state.shell;
     runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        s([&] { closeRealTimeDisplay(); });
-        bool empty = false;
-        s([&] {
-            empty = shell.DataBufferEmpty;
-            if (empty)
-                m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
-                                              QStringLiteral("View Statistics"));
-        });
-        if (empty) return;
+        closeRealTimeDisplay();
+        if (shell.DataBufferEmpty) {
+            m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                          QStringLiteral("View Statistics"));
+            return;
+        }
         s([&] {
             if (m_showStatistics) m_showStatistics();  // the statistics window, modal
         });

@@ -37,9 +37,7 @@ bool SplashLoad::run(const QStringList& folders) {
             const QString logo = Collection::item(splash, 5);
             if (logo.toUpper() != QLatin1String("NULL")) m_view.loadLogo(ProgramFiles::find(folders, logo));
         });
-        s([&] {
-            QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
-        });
+        QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
     });
 }
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/UnitsSelection.h"
-#include "platform/Procedure.h"
 
 namespace zr60b {
 
@@ -29,8 +28,8 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-UnitsDialog::UnitsDialog(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), m_shell(shell), m_settings(settings), m_prompts(prompts) {
+UnitsDialog::UnitsDialog(ShellState& shell, SettingsStore& settings, QWidget* parent)
+    : QDialog(parent), m_shell(shell), m_settings(settings) {
     setObjectName(QStringLiteral("frmUnitsSelect"));
     setWindowTitle(QStringLiteral("Units Selection"));
     setModal(true);
@@ -63,18 +62,12 @@ UnitsDialog::UnitsDialog(ShellState& shell, SettingsStore& settings, Prompts& pr
 }
 
 void UnitsDialog::load() {
-    runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] {
-            const bool mph = UnitsSelection::isMph(m_shell.VSSUnits);
-            m_optMPH->setChecked(mph);
-            m_optKPH->setChecked(!mph);
-        });
-        s([&] {
-            const bool inHg = UnitsSelection::isInHg(m_shell.PressureUnits);
-            m_optInHg->setChecked(inHg);
-            m_optKPA->setChecked(!inHg);
-        });
-    });
+    const bool mph = UnitsSelection::isMph(m_shell.VSSUnits);
+    m_optMPH->setChecked(mph);
+    m_optKPH->setChecked(!mph);
+    const bool inHg = UnitsSelection::isInHg(m_shell.PressureUnits);
+    m_optInHg->setChecked(inHg);
+    m_optKPA->setChecked(!inHg);
 }
 
 void UnitsDialog::confirm() {

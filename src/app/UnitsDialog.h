@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include "platform/Prompts.h"
 #include "platform/SettingsStore.h"
 #include "state/ProgramState.h"
 
@@ -15,7 +14,7 @@ namespace zr60b {
 class UnitsDialog : public QDialog {
     Q_OBJECT
 public:
-    UnitsDialog(ShellState& shell, SettingsStore& settings, Prompts& prompts, QWidget* parent = nullptr);
+    UnitsDialog(ShellState& shell, SettingsStore& settings, QWidget* parent = nullptr);
 
 public slots:
     void confirm();
@@ -25,7 +24,6 @@ private:
 
     ShellState& m_shell;
     SettingsStore& m_settings;
-    Prompts& m_prompts;
     QRadioButton* m_optMPH = nullptr;
     QRadioButton* m_optKPH = nullptr;
     QRadioButton* m_optInHg = nullptr;

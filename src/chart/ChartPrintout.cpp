@@ -35,24 +35,24 @@ QRect chartPrintRect(double pageWidthTwips, double pageHeightTwips, double twips
 bool printChart(Prompts& prompts, Printer& printer, ChartView& chart, ShellState& shell,
                 const LogData& data) {
     return runProcedure(prompts, {}, [&](Steps& s) {
-        s([&] { editLogComment(prompts, shell); });
+        editLogComment(prompts, shell);
         if (!choosePrintFile(prompts, printer, QStringLiteral("chart"))) return;
-        QString fontName = kFallbackFont;
-        s([&] { fontName = chartPrintFont(printer.fontNames()); });
+        const QString fontName =
+            s.get([&] { return chartPrintFont(printer.fontNames()); }, kFallbackFont);
         s([&] { printer.setFontName(fontName); });
         s([&] { printer.setFontSize(kPrintFontPoints); });
         s([&] { printer.setPageSetting(PageSetting::kLandscape); });
-        QRect rect;
-        s([&] {
-            rect = chartPrintRect(printer.pageWidthTwips(), printer.pageHeightTwips(),
-                                  printer.twipsPerPixelX(), printer.twipsPerPixelY());
-        });
+        const QRect rect = s.get(
+            [&] {
+                return chartPrintRect(printer.pageWidthTwips(), printer.pageHeightTwips(),
+                                      printer.twipsPerPixelX(), printer.twipsPerPixelY());
+            },
+            QRect());
         s([&] { printer.setCurrentY(kHeaderTopTwips); });
         s([&] { printer.startDoc(); });
         s([&] {
             if (shell.BrandingLines.isEmpty())
-                throw Failure(Failure::kInvalidArgument, QStringLiteral("frmChart1"),
-                              QStringLiteral("Invalid procedure call or argument"));
+                throw Failure::invalidProcedureCall(QStringLiteral("frmChart1"));
             printer.printLine(
                 {{kPrintColumn, shell.BrandingLines.at(0) +
                                     QStringLiteral(" ZR60B Data Printed: ") + data.DownloadDate}});

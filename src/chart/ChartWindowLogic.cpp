@@ -67,17 +67,13 @@ void ChartWindowLogic::load() {
     runProcedure(
         m_prompts, [this] { m_chart.show(false); },
         [this](Steps& s) {
-            s([&] {
-                const float steps = float(roundHalfEven(m_shell.LogInterval * kIntervalSteps));
-                m_labels.lblLogIntervalData =
-                    formatNumber(steps / kIntervalSteps, QStringLiteral("0.00"));
-            });
-            s([&] {
-                m_labels.lblMarkerTime.clear();
-                m_labels.lblMarkerTrace1.clear();
-                m_labels.lblMarkerTrace2.clear();
-            });
-            s([&] { m_Trace1Format = m_Trace2Format = kDefaultTraceFormat; });
+            const float steps = float(roundHalfEven(m_shell.LogInterval * kIntervalSteps));
+            m_labels.lblLogIntervalData =
+                formatNumber(steps / kIntervalSteps, QStringLiteral("0.00"));
+            m_labels.lblMarkerTime.clear();
+            m_labels.lblMarkerTrace1.clear();
+            m_labels.lblMarkerTrace2.clear();
+            m_Trace1Format = m_Trace2Format = kDefaultTraceFormat;
             bool loaded = true;
             s([&] {
                 loaded = m_chart.loadTemplate(m_programFolder + QLatin1Char('/') + kTemplateName);
@@ -115,20 +111,18 @@ void ChartWindowLogic::load() {
                 m_chart.setBatchUpdates(kTrace1Group, false);
                 m_chart.setBatchUpdates(kTrace2Group, false);
             });
-            s([&] {
-                m_TimeZero = 0;
-                m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
-                m_WindowWidth = kLoadWindowWidth;
-                m_MarkerTime = m_TotalTime;
-                m_markerRecord = kLogRecords;
-            });
-            s([&] { m_scroll.setMinimum(0); });
+            m_TimeZero = 0;
+            m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
+            m_WindowWidth = kLoadWindowWidth;
+            m_MarkerTime = m_TotalTime;
+            m_markerRecord = kLogRecords;
+            m_scroll.setMinimum(0);
             s([&] { m_scroll.setMaximum(toInt16(m_TotalTime)); });
-            s([&] { m_scroll.setLargeChange(kLoadLargeChange); });
-            s([&] { m_scroll.setSmallChange(kLoadSmallChange); });
+            m_scroll.setLargeChange(kLoadLargeChange);
+            m_scroll.setSmallChange(kLoadSmallChange);
             s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
             s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
-            s([&] { m_timeScaleOption = kTimeScaleCount; });
+            m_timeScaleOption = kTimeScaleCount;
             s([&] {
                 m_events = detectEvents(m_data);
                 std::vector<double> times;
@@ -149,7 +143,7 @@ void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
     (trace == 1 ? m_trace1Channel : m_trace2Channel) = channel;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         const ChannelDisplay display = channelDisplay(channel, m_shell, m_data);
-        s([&] { (trace == 1 ? m_Trace1Format : m_Trace2Format) = display.format; });
+        (trace == 1 ? m_Trace1Format : m_Trace2Format) = display.format;
         s([&] { m_chart.setBatchUpdates(group, true); });
         s([&] {
             m_chart.setAxisMinimum(axis, 0);
@@ -158,17 +152,15 @@ void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
         });
         s([&] { m_chart.setAxisShown(axis, true); });
         s([&] { m_chart.setSeriesLabel(group, kSeries, display.title); });
-        s([&] { fillTraceValues(display, values); });
+        fillTraceValues(display, values);
         s([&] { m_chart.copyYValues(group, kSeries, values); });
         s([&] { m_chart.setBatchUpdates(group, false); });
         // A readout on show follows its trace at once: never the old channel's value under the
         // new channel's name.
-        s([&] {
-            QString& readout = trace == 1 ? m_labels.lblMarkerTrace1 : m_labels.lblMarkerTrace2;
-            if (!readout.isEmpty() && m_markerRecord < kLogRecords)
-                readout = traceReadout(trace, m_markerRecord);
-            updateCursorReadout();
-        });
+        QString& readout = trace == 1 ? m_labels.lblMarkerTrace1 : m_labels.lblMarkerTrace2;
+        if (!readout.isEmpty() && m_markerRecord < kLogRecords)
+            readout = traceReadout(trace, m_markerRecord);
+        updateCursorReadout();
     });
 }
 
@@ -189,18 +181,16 @@ void ChartWindowLogic::selectTimeScale(int option) {
     m_timeScaleOption = option;
     const TimeScale& scale = timeScales()[std::size_t(option - 1)];
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { clearTraceReadouts(); });
-        s([&] { m_WindowWidth = scale.width; });
+        clearTraceReadouts();
+        m_WindowWidth = scale.width;
         s([&] {
             const TimeWindow window = windowAround(m_MarkerTime, scale.width, m_TotalTime);
             m_chart.setAxisMinimum(kAxisX, window.lo);
             m_chart.setAxisMaximum(kAxisX, window.hi);
         });
         s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
-        s([&] {
-            m_scroll.setLargeChange(scale.largeChange);
-            m_scroll.setSmallChange(scale.smallChange);
-        });
+        m_scroll.setLargeChange(scale.largeChange);
+        m_scroll.setSmallChange(scale.smallChange);
     });
 }
 
@@ -211,7 +201,7 @@ void ChartWindowLogic::scrollTo(int value) {
 void ChartWindowLogic::scrollChanged() {
     if (m_followingWindow) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { clearTraceReadouts(); });
+        clearTraceReadouts();
         s([&] {
             const TimeWindow window =
                 windowAround(float(m_scroll.value()), m_WindowWidth, m_TotalTime);
@@ -224,18 +214,12 @@ void ChartWindowLogic::scrollChanged() {
 void ChartWindowLogic::showRecord(int index) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         const auto i = std::size_t(index);
-        s([&] {
-            m_MarkerTime = m_data.LogTime[i];
-            m_markerRecord = index;
-        });
-        s([&] {
-            m_labels.lblMarkerTime =
-                formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds;
-        });
-        s([&] {
-            m_labels.lblMarkerTrace1 = traceReadout(1, index);
-            m_labels.lblMarkerTrace2 = traceReadout(2, index);
-        });
+        m_MarkerTime = m_data.LogTime[i];
+        m_markerRecord = index;
+        m_labels.lblMarkerTime = formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds;
+        m_labels.lblMarkerTrace1 = traceReadout(1, index);
+        m_labels.lblMarkerTrace2 = traceReadout(2, index);
+        // A code list entry without its comma, and a code or status past 16 bits, fail here.
         s([&] {
             const float code = m_data.LogDiagCode[i];
             m_labels.diagCodeToolTip.clear();
@@ -248,17 +232,18 @@ void ChartWindowLogic::showRecord(int index) {
             }
         });
         s([&] { m_labels.lblEngStatus = engineStatusText(m_data.LogStatusFlags[i]); });
-        s([&] { updateCursorReadout(); });
+        updateCursorReadout();
     });
 }
 
 void ChartWindowLogic::chartMouse(int button, int shift, double xTwips, double yTwips) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        QPoint pixel;
-        s([&] {
-            const QPointF twips = m_chart.twipsPerPixel();
-            pixel = QPoint(toPixel(xTwips / twips.x()), toPixel(yTwips / twips.y()));
-        });
+        const QPoint pixel = s.get(
+            [&] {
+                const QPointF twips = m_chart.twipsPerPixel();
+                return QPoint(toPixel(xTwips / twips.x()), toPixel(yTwips / twips.y()));
+            },
+            QPoint());
         if (button != MouseButton::kLeft) return;
         if (shift & ShiftState::kShift) {
             s([&] {
@@ -270,28 +255,24 @@ void ChartWindowLogic::chartMouse(int button, int shift, double xTwips, double y
         s([&] {
             m_chart.setMarkerValue(kMarker, m_chart.dataCoordinates(kTrace1Group, pixel).x());
         });
-        int point = 0;
-        s([&] { point = m_chart.nearestPoint(kTrace1Group, pixel, kNearnessMode); });
+        const int point =
+            s.get([&] { return m_chart.nearestPoint(kTrace1Group, pixel, kNearnessMode); }, 0);
         if (point >= 1 && point <= kLogRecords) {
             s([&] { showRecord(point - 1); });
         } else {
-            s([&] {
-                m_labels.lblMarkerTime = QStringLiteral("Sec ");
-                m_labels.lblMarkerTrace1.clear();
-                m_labels.lblMarkerTrace2.clear();
-                m_labels.lblDiagCodeNum.clear();
-                m_labels.lblEngStatus.clear();
-                m_labels.diagCodeToolTip.clear();
-            });
+            m_labels.lblMarkerTime = QStringLiteral("Sec ");
+            m_labels.lblMarkerTrace1.clear();
+            m_labels.lblMarkerTrace2.clear();
+            m_labels.lblDiagCodeNum.clear();
+            m_labels.lblEngStatus.clear();
+            m_labels.diagCodeToolTip.clear();
         }
     });
 }
 
 void ChartWindowLogic::resetTimeDisplay() {
-    runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { m_TimeZero = m_MarkerTime; });
-        s([&] { m_labels.lblMarkerTime = QStringLiteral("0.000 Sec "); });
-    });
+    m_TimeZero = m_MarkerTime;
+    m_labels.lblMarkerTime = QStringLiteral("0.000 Sec ");
 }
 
 void ChartWindowLogic::moveMarker(int records) {
@@ -364,12 +345,10 @@ void ChartWindowLogic::pan(double seconds) {
 void ChartWindowLogic::showLoadView() {
     if (!m_chartConfigured) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] {
-            m_WindowWidth = kLoadWindowWidth;
-            m_timeScaleOption = kTimeScaleCount;
-            m_scroll.setLargeChange(kLoadLargeChange);
-            m_scroll.setSmallChange(kLoadSmallChange);
-        });
+        m_WindowWidth = kLoadWindowWidth;
+        m_timeScaleOption = kTimeScaleCount;
+        m_scroll.setLargeChange(kLoadLargeChange);
+        m_scroll.setSmallChange(kLoadSmallChange);
         s([&] {
             const int end = toInt16(m_TotalTime);
             if (m_scroll.value() == end)
@@ -384,10 +363,8 @@ void ChartWindowLogic::placeCursorB(int record) {
     if (!m_chartConfigured || record < 0 || record >= kLogRecords) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { m_chart.setMarkerValue(kCursorB, m_data.LogTime[std::size_t(record)]); });
-        s([&] {
-            m_cursorB = record;
-            updateCursorReadout();
-        });
+        m_cursorB = record;
+        updateCursorReadout();
     });
 }
 
@@ -401,10 +378,8 @@ void ChartWindowLogic::clearCursorB() {
     if (m_cursorB < 0) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { m_chart.hideMarker(kCursorB); });
-        s([&] {
-            m_cursorB = -1;
-            updateCursorReadout();
-        });
+        m_cursorB = -1;
+        updateCursorReadout();
     });
 }
 

@@ -17,9 +17,7 @@ QString engineStatusText(float statusFlags) {
 std::optional<QString> diagnosticDescription(const QStringList& diagCodeList, float code) {
     for (const QString& entry : diagCodeList) {
         const qsizetype comma = entry.indexOf(QLatin1Char(','));
-        if (comma < 0)
-            throw Failure(Failure::kInvalidArgument, QStringLiteral("frmChart1"),
-                          QStringLiteral("Invalid procedure call or argument"));
+        if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmChart1"));
         if (toInt16(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
     }
     return std::nullopt;

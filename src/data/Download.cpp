@@ -34,55 +34,48 @@ bool Download::run() {
         if (!m_link.stopped()) m_prompts.messageBox(text, Style::kOk + icon, kTitle);
     };
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { ClearFRAMBuffer(data); });
-        s([&] { ClearDataBuffer(m_state); });
-        s([&] {
-            if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
-        });
-        bool linked = false;
-        s([&] { linked = m_link.establishLink(kTitle, kNoLinkMessage); });
+        ClearFRAMBuffer(data);
+        ClearDataBuffer(m_state);
+        if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
+        const bool linked =
+            s.get([&] { return m_link.establishLink(kTitle, kNoLinkMessage); }, false);
         if (!linked) return;
-        std::optional<QString> firmware;
-        s([&] { firmware = m_link.readFirmwareId(); });
+        const std::optional<QString> firmware =
+            s.get([&] { return m_link.readFirmwareId(); }, std::nullopt);
         if (!firmware) {
-            s([&] { message(kFirmwareFailedMessage, Style::kExclamation); });
+            message(kFirmwareFailedMessage, Style::kExclamation);
             return;
         }
         data.FirmwareID = *firmware;
         if (data.FirmwareID.isEmpty()) {
-            s([&] { message(kInvalidFirmwareMessage, Style::kExclamation); });
+            message(kInvalidFirmwareMessage, Style::kExclamation);
             return;
         }
-        s([&] { message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation); });
-        s([&] { shell.LogComment.clear(); });
-        bool read = false;
-        s([&] { read = m_link.readMemory(data.ModuleImage); });
+        message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation);
+        shell.LogComment.clear();
+        const bool read = s.get([&] { return m_link.readMemory(data.ModuleImage); }, false);
         // A read that failed may have left blocks in the image; none of it is decoded.
         if (!read) {
-            s([&] { message(kFramFailedMessage, Style::kInformation); });
+            message(kFramFailedMessage, Style::kInformation);
             return;
         }
-        s([&] { data.DownloadDate = dateStamp(m_now()); });
+        data.DownloadDate = dateStamp(m_now());
         // A pointer past the image would decode memory that does not exist: hold no data.
         if (!ringPointerValid(data)) {
-            s([&] { m_link.closePort(); });
-            s([&] { ClearFRAMBuffer(data); });
-            s([&] { ClearDataBuffer(m_state); });
-            s([&] { message(kBadPointerMessage, Style::kExclamation); });
+            m_link.closePort();
+            ClearFRAMBuffer(data);
+            ClearDataBuffer(m_state);
+            message(kBadPointerMessage, Style::kExclamation);
             return;
         }
-        s([&] { shell.LogInterval = intervalFromImage(data); });
-        s([&] { decodeLogRing(data); });
-        s([&] { m_link.closePort(); });
-        s([&] { buildTimeAxis(data, shell.LogInterval); });
-        s([&] {
-            shell.DataBufferEmpty = false;
-            shell.UnsavedDownload = true;
-        });
-        s([&] { decodeStatistics(data); });
-        s([&] {
-            if (m_hooks.showCaptionDownloadedData) m_hooks.showCaptionDownloadedData();
-        });
+        shell.LogInterval = intervalFromImage(data);
+        decodeLogRing(data);
+        m_link.closePort();
+        buildTimeAxis(data, shell.LogInterval);
+        shell.DataBufferEmpty = false;
+        shell.UnsavedDownload = true;
+        decodeStatistics(data);
+        if (m_hooks.showCaptionDownloadedData) m_hooks.showCaptionDownloadedData();
         downloaded = true;
         s([&] {
             if (m_hooks.viewChart) m_hooks.viewChart();

@@ -131,9 +131,7 @@ void LogFileCommands::saveFile() {
         if (name.isEmpty()) return;
         QString brandLine;
         s([&] {
-            if (shell.BrandingLines.isEmpty())
-                throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                              QStringLiteral("Subscript out of range"));
+            if (shell.BrandingLines.isEmpty()) throw Failure::subscriptOutOfRange();
             brandLine = shell.BrandingLines.first();
         });
         const QString notSaved = QFileInfo(name).exists()

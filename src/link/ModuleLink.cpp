@@ -262,8 +262,8 @@ std::optional<QByteArray> ModuleLink::exchange(Steps& s, const Exchange& request
         if (outcome == Outcome::Silent || tries >= kExchangeAttempts || (moves && !start)) break;
         if (!recover(s, moves ? start : std::nullopt)) break;
     }
-    s([&] { closePort(); });
-    s([&] { throw timeoutFailure(request.timeoutText); });
+    closePort();
+    s.raise(timeoutFailure(request.timeoutText));
     return std::nullopt;
 }
 
@@ -330,7 +330,7 @@ std::optional<QString> ModuleLink::readFirmwareId() {
         const auto reply = exchange(s, request);
         if (!reply) return;
         id = QString::fromLatin1(reply->mid(1));  // after the echo of the command byte
-        s([&] { closePort(); });
+        closePort();
         s([&] { DelayTimer(kInterByteWaitMs); });
     });
     return id;
@@ -354,11 +354,7 @@ std::optional<QByteArray> ModuleLink::readBlock(int length) {
     ProcedureScope scope(*this);
     std::optional<QByteArray> block;
     runCommand([&](Steps& s) {
-        if (length < 1 || length > kBlockSize)
-            s([&] {
-                throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                              QStringLiteral("Subscript out of range"));
-            });
+        if (length < 1 || length > kBlockSize) s.raise(Failure::subscriptOutOfRange());
         Exchange request{{kCmdReadFramBlock, static_cast<std::uint8_t>(length)},
                          length + kEchoBytes};
         request.addressAdvance = length;
@@ -378,7 +374,7 @@ bool ModuleLink::writeByte(std::uint8_t value) {
         const auto reply = exchange(s, request);
         if (!reply) return;
         written = static_cast<std::uint8_t>(reply->back()) == kAck;
-        s([&] { closePort(); });
+        closePort();
         s([&] { DelayTimer(kInterByteWaitMs); });
     });
     return written;
@@ -397,45 +393,41 @@ bool ModuleLink::readMemory(std::array<std::uint8_t, kImageSize>& image) {
     };
     bool complete = false;
     runProcedure(m_prompts, abandon, [&](Steps& s) {
-        s([&] {
-            if (m_progress) {
-                m_progress->showProgress(kReadingFramCaption);
-                m_progress->setProgress(0);
-            }
-        });
-        s([&] { image.fill(0); });
-        bool addressed = false;
-        s([&] { addressed = setAddress(0); });
+        if (m_progress) {
+            m_progress->showProgress(kReadingFramCaption);
+            m_progress->setProgress(0);
+        }
+        image.fill(0);
+        const bool addressed = s.get([&] { return setAddress(0); }, false);
         if (!addressed) {
-            s([&] { closePort(); });
-            s(hide);
+            closePort();
+            hide();
             return;
         }
         for (int block = 0; block < kFramBlocks; ++block) {
             const int start = block * kFramBlockLength;
-            std::optional<QByteArray> bytes;
-            s([&] { bytes = readBlock(kFramBlockLength); });
-            if (bytes) s([&] { std::copy(bytes->begin(), bytes->end(), image.begin() + start); });
-            s([&] {
-                // Nearest whole percent, ties to even (the default rounding mode).
-                const double percent = std::nearbyint(start / kLastAddress * 100.0);
-                if (m_progress)
-                    m_progress->setProgress(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
-            });
+            const std::optional<QByteArray> bytes =
+                s.get([&] { return readBlock(kFramBlockLength); }, std::nullopt);
+            if (bytes) std::copy(bytes->begin(), bytes->end(), image.begin() + start);
+            // Nearest whole percent, ties to even (the default rounding mode).
+            const double percent = std::nearbyint(start / kLastAddress * 100.0);
+            if (m_progress)
+                m_progress->setProgress(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
+            // Window events run here: Esc, and the commands of the windows.
             s([&] {
                 FlagScope pumping(m_pumping);
                 m_clock.processEvents();
             });
             if (m_state.shell.EscapePressed || !bytes || m_stopped) {
-                s(hide);
-                s([&] { m_state.shell.EscapePressed = false; });
-                s([&] { closePort(); });
+                hide();
+                m_state.shell.EscapePressed = false;
+                closePort();
                 return;
             }
         }
-        s(hide);
+        hide();
         complete = true;
-        s([&] { closePort(); });
+        closePort();
     });
     return complete;
 }

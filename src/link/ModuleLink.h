@@ -55,7 +55,7 @@ public:
     // every block arrived verified.
     bool readMemory(std::array<std::uint8_t, kImageSize>& image);
 
-    // Closes the port if it is open.
+    // Closes the port if it is open; closing never fails.
     void closePort();
 
     // One verified exchange inside the caller's procedure: opens the port if needed, discards

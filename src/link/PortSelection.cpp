@@ -35,12 +35,12 @@ void PortSelection::closePort() {
 
 void PortSelection::select(int index) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { m_shell.CommPort = static_cast<std::int16_t>(index + 1); });
+        m_shell.CommPort = static_cast<std::int16_t>(index + 1);
         s([&] {
             m_settings.write(QString::fromLatin1(SettingsStore::kProperties),
                              kCommPortKey, QString::number(m_shell.CommPort));
         });
-        s([&] { closePort(); });
+        closePort();
     });
 }
 

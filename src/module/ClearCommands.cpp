@@ -66,7 +66,7 @@ bool ClearCommands::sendClear(const Command& command) {
             const auto reply = m_link.exchange(s, request);
             if (!reply) return;
             cleared = static_cast<std::uint8_t>(reply->back()) == kAck;
-            s([&] { m_link.closePort(); });
+            m_link.closePort();
         });
     return cleared;
 }
@@ -77,30 +77,22 @@ void ClearCommands::run(const Command& command) {
     if (!guard.owned()) return;
     const Texts& texts = command.texts;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        if (command.needsAccessLock) {
-            bool open = false;
-            s([&] { open = AccessLock(m_settings, m_prompts).open(); });
-            if (!open) return;
-        }
-        Answer answer = Answer::Cancel;
-        s([&] {
-            answer = m_prompts.messageBox(texts.confirmation,
-                                          Style::kOkCancel + Style::kExclamation, texts.title);
-        });
+        // The lock keeps its state in the settings.
+        if (command.needsAccessLock &&
+            !s.get([&] { return AccessLock(m_settings, m_prompts).open(); }, false))
+            return;
+        const Answer answer = m_prompts.messageBox(
+            texts.confirmation, Style::kOkCancel + Style::kExclamation, texts.title);
         if (answer != Answer::Ok) return;
-        bool linked = false;
-        s([&] { linked = m_link.establishLink(texts.title, kNoLinkMessage); });
+        const bool linked =
+            s.get([&] { return m_link.establishLink(texts.title, kNoLinkMessage); }, false);
         if (!linked) return;
-        bool cleared = false;
-        s([&] { cleared = sendClear(command); });
+        const bool cleared = s.get([&] { return sendClear(command); }, false);
         // The program is closing: no box may hold the exit.
         if (m_link.stopped()) return;
-        if (cleared && command.commandByte == kCmdClearCodes)
-            s([&] { m_state.data.HistDiagCodes.fill(0); });
-        s([&] {
-            m_prompts.messageBox(cleared ? texts.success : texts.failure,
-                                 Style::kOk + Style::kInformation, texts.title);
-        });
+        if (cleared && command.commandByte == kCmdClearCodes) m_state.data.HistDiagCodes.fill(0);
+        m_prompts.messageBox(cleared ? texts.success : texts.failure,
+                             Style::kOk + Style::kInformation, texts.title);
     });
 }
 

@@ -29,41 +29,30 @@ void LoggingParameters::setText(const QString& text) {
 
 void LoggingParameters::open() {
     if (!mayDiscardHeldLog(m_state.shell, m_prompts, kEditorTitle)) return;
-    runProcedure(m_prompts, {}, [&](Steps& s) {
-        // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
-        s([&] { ClearFRAMBuffer(m_state.data); });
-        s([&] { ClearDataBuffer(m_state); });
-        s([&] {
-            if (m_showCaptionBase) m_showCaptionBase();
-        });
-        s([&] {
-            m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
-            m_pending = false;
-        });
-        s([&] { m_visible = true; });
-    });
+    // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
+    ClearFRAMBuffer(m_state.data);
+    ClearDataBuffer(m_state);
+    if (m_showCaptionBase) m_showCaptionBase();
+    m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
+    m_pending = false;
+    m_visible = true;
 }
 
 void LoggingParameters::txtDataLogInterval_Validate() {
     // Cleared first: the message box below takes the focus, which must not validate again.
     m_pending = false;
-    runProcedure(m_prompts, {}, [&](Steps& s) {
-        double x = 0;
-        s([&] { x = leadingNumber(m_text); });
-        if (!(x >= IntervalCodec::kMinSeconds)) {  // also catches a number too large to read
-            s([&] { message(kTooSmallMessage, kValidationTitle); });
-            x = IntervalCodec::kMinSeconds;
-        }
-        if (x > IntervalCodec::kMaxSeconds) {
-            s([&] { message(kTooLargeMessage, kValidationTitle); });
-            x = IntervalCodec::kMaxSeconds;
-        }
-        s([&] {
-            const auto code = static_cast<int>(IntervalCodec::codeFor(x));
-            m_state.shell.LogInterval = IntervalCodec::intervalFor(code);
-        });
-        s([&] { m_text = IntervalCodec::displayText(m_state.shell.LogInterval); });
-    });
+    double x = leadingNumber(m_text);
+    if (!(x >= IntervalCodec::kMinSeconds)) {  // also catches a number too large to read
+        message(kTooSmallMessage, kValidationTitle);
+        x = IntervalCodec::kMinSeconds;
+    }
+    if (x > IntervalCodec::kMaxSeconds) {
+        message(kTooLargeMessage, kValidationTitle);
+        x = IntervalCodec::kMaxSeconds;
+    }
+    const auto code = static_cast<int>(IntervalCodec::codeFor(x));
+    m_state.shell.LogInterval = IntervalCodec::intervalFor(code);
+    m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
 }
 
 void LoggingParameters::settle() {
@@ -86,7 +75,7 @@ void LoggingParameters::keep() {
     // A failure here must not leave the window's event handler: the shared prompt reports it.
     runProcedure(m_prompts, {}, [&](Steps& s) {
         s([&] { keepInterval(); });
-        s([&] { m_visible = false; });
+        m_visible = false;
     });
 }
 
@@ -104,47 +93,40 @@ void LoggingParameters::upload() {
         s([&] { keepInterval(); });
         if (!m_link) return;
         ModuleLink& link = *m_link;
-        bool linked = false;
-        s([&] { linked = link.establishLink(kUploadTitle, kNoLinkMessage); });
+        const bool linked =
+            s.get([&] { return link.establishLink(kUploadTitle, kNoLinkMessage); }, false);
         if (!linked) return;
-        std::optional<QString> firmware;
-        s([&] { firmware = link.readFirmwareId(); });
+        const std::optional<QString> firmware =
+            s.get([&] { return link.readFirmwareId(); }, std::nullopt);
         m_state.data.FirmwareID = firmware.value_or(QString());
         // The program is closing: no box may hold the exit.
         if (link.stopped()) return;
         if (!firmware) {
-            s([&] { link.closePort(); });
-            s([&] { message(kFirmwareFailedMessage, kUploadTitle); });
+            link.closePort();
+            message(kFirmwareFailedMessage, kUploadTitle);
             return;
         }
         if (firmware->isEmpty()) {
-            s([&] { link.closePort(); });
-            s([&] { message(kInvalidFirmwareMessage, kUploadTitle); });
+            link.closePort();
+            message(kInvalidFirmwareMessage, kUploadTitle);
             return;
         }
-        s([&] { message(QStringLiteral("Firmware ID: ") + *firmware, kUploadTitle); });
+        message(QStringLiteral("Firmware ID: ") + *firmware, kUploadTitle);
         const auto programmingFailed = [&] {
-            s([&] { link.closePort(); });
-            if (!link.stopped()) s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
+            link.closePort();
+            if (!link.stopped()) message(kProgrammingFailedMessage, kUploadTitle);
         };
-        bool done = false;
-        s([&] { done = link.setAddress(kIntervalOffset); });
-        if (!done) return programmingFailed();
-        done = false;
-        s([&] { done = link.writeByte(code); });
-        if (!done) return programmingFailed();
-        done = false;
-        s([&] { done = link.setAddress(kIntervalOffset); });
-        if (!done) return programmingFailed();
+        if (!s.get([&] { return link.setAddress(kIntervalOffset); }, false))
+            return programmingFailed();
+        if (!s.get([&] { return link.writeByte(code); }, false)) return programmingFailed();
+        if (!s.get([&] { return link.setAddress(kIntervalOffset); }, false))
+            return programmingFailed();
         // A failed read is reported inside the read and counts as a byte no interval code is.
-        std::optional<std::uint8_t> readBack;
-        s([&] { readBack = link.readByte(); });
-        s([&] { link.closePort(); });
+        const std::optional<std::uint8_t> readBack =
+            s.get([&] { return link.readByte(); }, std::nullopt);
+        link.closePort();
         if (link.stopped()) return;
-        s([&] {
-            message(readBack == code ? kCompletedMessage : kVerificationFailedMessage,
-                    kUploadTitle);
-        });
+        message(readBack == code ? kCompletedMessage : kVerificationFailedMessage, kUploadTitle);
     });
 }
 

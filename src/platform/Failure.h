@@ -25,7 +25,20 @@ public:
     const QString& description() const { return m_description; }
     const char* what() const noexcept override { return m_what.constData(); }
 
-    static Failure overflow() { return {kOverflow, QStringLiteral("ZR60B_Log"), QStringLiteral("Overflow")}; }
+    // The program's own name as the source of the failures its logic raises; a control's
+    // failures name the control ("Chart2D1", "frmStatistics", ...).
+    inline static const QString kProgramSource = QStringLiteral("ZR60B_Log");
+
+    static Failure overflow() { return {kOverflow, kProgramSource, QStringLiteral("Overflow")}; }
+    // An item asked of a list or collection that it does not hold.
+    static Failure subscriptOutOfRange(const QString& source = kProgramSource) {
+        return {kSubscriptOutOfRange, source, QStringLiteral("Subscript out of range")};
+    }
+    // An argument the call cannot work with (a code list entry without its comma, an unknown
+    // axis name, no branding line to print).
+    static Failure invalidProcedureCall(const QString& source = kProgramSource) {
+        return {kInvalidArgument, source, QStringLiteral("Invalid procedure call or argument")};
+    }
 
 private:
     long m_number;

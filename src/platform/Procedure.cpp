@@ -3,9 +3,11 @@
 namespace zr60b {
 
 namespace {
-// Thrown by a step when the user answers Abort; caught only by the procedure that owns the step.
-struct AbortProcedure {
+// Thrown by a step to leave its procedure (Abort, or any answer after a leave-after-prompt
+// failure); caught only by the procedure that owns the step.
+struct LeaveProcedure {
     const Steps* owner;
+    Answer answer;
 };
 }  // namespace
 
@@ -20,28 +22,33 @@ void Steps::operator()(const std::function<void()>& step) {
             step();
             return;
         } catch (const Failure& failure) {
-            switch (ShowErrorPrompt(m_prompts, failure.description())) {
+            const Answer answer = ShowErrorPrompt(m_prompts, failure.description());
+            if (m_recovery == Recovery::LeaveAfterPrompt) throw LeaveProcedure{this, answer};
+            switch (answer) {
                 case Answer::Retry:
                     continue;
                 case Answer::Ignore:
                     return;
                 default:
-                    throw AbortProcedure{this};
+                    throw LeaveProcedure{this, answer};
             }
         }
     }
 }
 
 bool runProcedure(Prompts& prompts, const std::function<void()>& cleanup,
-                  const std::function<void(Steps&)>& body) {
-    Steps steps(prompts);
+                  const std::function<void(Steps&)>& body, Recovery recovery) {
+    Steps steps(prompts, recovery);
+    Answer answer = Answer::Abort;
     try {
         body(steps);
         return true;
-    } catch (const AbortProcedure& abort) {
-        if (abort.owner != &steps) throw;
+    } catch (const LeaveProcedure& leave) {
+        if (leave.owner != &steps) throw;
+        answer = leave.answer;
     }
-    if (cleanup) cleanup();
+    const bool aborted = recovery == Recovery::AbortRetryIgnore || answer == Answer::Abort;
+    if (aborted && cleanup) cleanup();
     return false;
 }
 

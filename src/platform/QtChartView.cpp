@@ -33,8 +33,7 @@ constexpr double kHoverPixels = 6.0;
 const QString kMarkerLayer = QStringLiteral("marker");
 
 Failure invalidArgument() {
-    return Failure(Failure::kInvalidArgument, QStringLiteral("Chart2D1"),
-                   QStringLiteral("Invalid procedure call or argument"));
+    return Failure::invalidProcedureCall(QStringLiteral("Chart2D1"));
 }
 
 int pixelsFor(double points) {

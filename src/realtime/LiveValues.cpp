@@ -58,9 +58,7 @@ QString LiveValues::statusText(int flags) {
 std::optional<QString> LiveValues::diagCodeText(const QStringList& diagCodeList, int code) {
     for (const QString& entry : diagCodeList) {
         const qsizetype comma = entry.indexOf(QLatin1Char(','));
-        if (comma < 0)
-            throw Failure(Failure::kInvalidArgument, QStringLiteral("frmMain"),
-                          QStringLiteral("Invalid procedure call or argument"));
+        if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmMain"));
         if (std::llround(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
     }
     return std::nullopt;

@@ -25,33 +25,6 @@ const SpeedometerScale kKphScale{120, 200, 20, 90};
 const LinearScale kInHgScale{-1, 31, -1, 31, 0, 30, 5, QStringLiteral("In-Hg")};
 const LinearScale kKpaScale{-1, 105, 0, 105, 0, 100, 10, QStringLiteral("kPa")};
 
-// The status read's handler: whatever the answer to its one prompt, the read ends there.
-// Abort also closes the display.
-class OnePromptThenLeave : public Prompts {
-public:
-    explicit OnePromptThenLeave(Prompts& inner) : m_inner(inner) {}
-    Answer messageBox(const QString& text, int style, const QString& title) override {
-        m_answer = m_inner.messageBox(text, style, title);
-        return Answer::Abort;
-    }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title,
-                                    const QString& defaultText) override {
-        return m_inner.inputBox(prompt, title, defaultText);
-    }
-    std::optional<QString> openFileName(const FileDialogRequest& request) override {
-        return m_inner.openFileName(request);
-    }
-    std::optional<QString> saveFileName(const FileDialogRequest& request) override {
-        return m_inner.saveFileName(request);
-    }
-    bool printerSetup(const QString& title) override { return m_inner.printerSetup(title); }
-    std::optional<Answer> answer() const { return m_answer; }
-
-private:
-    Prompts& m_inner;
-    std::optional<Answer> m_answer;
-};
-
 // Marks a poll cycle as running for as long as it runs, however it ends.
 class PollingScope {
 public:
@@ -90,21 +63,19 @@ void RealTimeDisplay::open() {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // Without a link the display opens all the same: its first status read closes it again.
         s([&] { m_link.establishLink(kTitle, kNoLinkMessage); });
-        s([&] { m_view.setFrameVisible(true); });
-        s([&] { shell.RealTimeActive = true; });
+        m_view.setFrameVisible(true);
+        shell.RealTimeActive = true;
         // A stray Esc from before must not freeze the gauges of a display opened now; Esc
         // pressed while it polls stops them until it is opened again.
-        s([&] { shell.EscapePressed = false; });
-        s([&] { m_view.setPaused(false); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption); });
-        s([&] {
-            m_view.setCaption(LiveGauge::Speedometer,
-                              metricSpeed() ? QStringLiteral("KPH") : QStringLiteral("MPH"));
-        });
-        s([&] { m_view.setSpeedometerScale(metricSpeed() ? kKphScale : kMphScale); });
-        s([&] { m_view.clearMapSecondarySettings(); });
-        s([&] { m_view.setMapScale(metricPressure() ? kKpaScale : kInHgScale); });
-        s([&] { m_state.link.CommErrorCount = 0; });
+        shell.EscapePressed = false;
+        m_view.setPaused(false);
+        m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption);
+        m_view.setCaption(LiveGauge::Speedometer,
+                          metricSpeed() ? QStringLiteral("KPH") : QStringLiteral("MPH"));
+        m_view.setSpeedometerScale(metricSpeed() ? kKphScale : kMphScale);
+        m_view.clearMapSecondarySettings();
+        m_view.setMapScale(metricPressure() ? kKpaScale : kInHgScale);
+        m_state.link.CommErrorCount = 0;
     });
 }
 
@@ -136,29 +107,29 @@ void RealTimeDisplay::pollOnce() {
 void RealTimeDisplay::pollCycle() {
     ShellState& shell = m_state.shell;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        std::optional<float> status;
-        s([&] { status = ReadDiag(); });
+        const std::optional<float> status = s.get([&] { return ReadDiag(); }, std::nullopt);
         const int word = static_cast<int>(std::lround(status.value_or(0)));
         const int code = (word & kHighByte) / kByteShift;
         const int flags = word & kLowByte;
         if (!status) {
             // A failed status read always ends the display, with everything shown at zero.
-            s([&] { m_view.setDiagCodeText(QString()); });
-            s([&] { m_view.setStatusText(QString()); });
+            m_view.setDiagCodeText(QString());
+            m_view.setStatusText(QString());
             for (LiveGauge gauge :
                  {LiveGauge::Map, LiveGauge::BatVolts, LiveGauge::Tach, LiveGauge::Speedometer,
                   LiveGauge::Coil1Adv, LiveGauge::Coil2Adv})
-                s([&] { m_view.setNeedle(gauge, 0); });
+                m_view.setNeedle(gauge, 0);
             for (LiveGauge dial : {LiveGauge::Tach, LiveGauge::Speedometer}) {
-                s([&] { m_view.setDisplayMode(dial, DialMode::kValueCaption); });
-                s([&] { m_view.setCaption(dial, kZeroCaption); });
+                m_view.setDisplayMode(dial, DialMode::kValueCaption);
+                m_view.setCaption(dial, kZeroCaption);
             }
-            s([&] { m_link.closePort(); });
-            s([&] { close(); });
+            m_link.closePort();
+            close();
             return;
         }
         m_view.setDiagCode(code);
-        s([&] { m_view.setStatusText(LiveValues::statusText(flags)); });
+        m_view.setStatusText(LiveValues::statusText(flags));
+        // A code list entry without its comma fails here.
         s([&] {
             if (code < 1) {
                 m_view.setDiagCodeText(QString());
@@ -169,38 +140,31 @@ void RealTimeDisplay::pollCycle() {
         // Close and Esc take effect at these points, between reads.
         const auto pause = [&] {
             s([&] { m_clock.processEvents(); });
-            if (shell.EscapePressed && shell.RealTimeActive) s([&] { m_view.setPaused(true); });
+            if (shell.EscapePressed && shell.RealTimeActive) m_view.setPaused(true);
             return mayGoOn();
         };
         if (!pause()) return;
 
-        float pressure = 0;
-        s([&] { pressure = ReadMAP(); });
-        s([&] {
-            m_view.setNeedle(LiveGauge::Map, metricPressure() ? static_cast<double>(pressure) *
-                                                                    LiveValues::kKpaPerInHg
-                                                              : pressure);
-        });
+        const float pressure = s.get([&] { return ReadMAP(); }, 0.0f);
+        m_view.setNeedle(
+            LiveGauge::Map,
+            metricPressure() ? static_cast<double>(pressure) * LiveValues::kKpaPerInHg : pressure);
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::BatVolts, ReadBAT()); });
         if (!pause()) return;
 
-        float rpm = 0;
-        s([&] { rpm = ReadRPM(); });
-        s([&] { m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption); });
-        s([&] { m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm)); });
+        const float rpm = s.get([&] { return ReadRPM(); }, 0.0f);
+        m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit);
+        m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption);
+        m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm));
         if (!pause()) return;
 
-        double speed = 0;
-        s([&] {
-            const float kph = ReadVSS();
-            speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
-        });
-        s([&] { m_view.setNeedle(LiveGauge::Speedometer, speed); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kValueCaption); });
-        s([&] { m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed)); });
+        const float kph = s.get([&] { return ReadVSS(); }, 0.0f);
+        const double speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
+        m_view.setNeedle(LiveGauge::Speedometer, speed);
+        m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kValueCaption);
+        m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed));
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, ReadCOIL1()); });
@@ -214,22 +178,18 @@ void RealTimeDisplay::pollCycle() {
 std::optional<float> RealTimeDisplay::ReadDiag() {
     bool linkOk = false;
     float value = 0;
-    OnePromptThenLeave prompts(m_prompts);
+    // Whatever the answer to its one prompt, the read ends there; Abort also closes the display.
     const bool finished = runProcedure(
-        prompts,
-        [&] {
-            if (prompts.answer() == Answer::Abort) close();
-        },
+        m_prompts, [&] { close(); },
         [&](Steps& s) {
             const auto reply = m_link.exchange(
                 s, {{kCmdReadDiag}, kDiagReply, kReplyDeadlineUs, kTimeoutRetryText});
             if (!reply) return;
-            s([&] {
-                value = LiveValues::diagnosticsWord(static_cast<quint8>(reply->at(1)),
-                                                    static_cast<quint8>(reply->at(2)));
-            });
+            value = LiveValues::diagnosticsWord(static_cast<quint8>(reply->at(1)),
+                                                static_cast<quint8>(reply->at(2)));
             linkOk = true;
-        });
+        },
+        Recovery::LeaveAfterPrompt);
     if (!finished || !linkOk) {
         m_link.closePort();
         return std::nullopt;
@@ -249,7 +209,7 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
         // After a timeout answered with Ignore, the gauge receives 0.
         const auto reply = m_link.exchange(s, {{command}, kValueReply});
         if (!reply) return;
-        s([&] { value = decode(static_cast<quint8>(reply->at(1))); });
+        value = decode(static_cast<quint8>(reply->at(1)));
     });
     return value;
 }

@@ -6,8 +6,7 @@ namespace zr60b {
 
 namespace {
 Failure outOfRange() {
-    return Failure(Failure::kSubscriptOutOfRange, QStringLiteral("frmStatistics"),
-                   QStringLiteral("Subscript out of range"));
+    return Failure::subscriptOutOfRange(QStringLiteral("frmStatistics"));
 }
 }  // namespace
 

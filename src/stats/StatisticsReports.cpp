@@ -35,9 +35,6 @@ public:
         line({{kLabelColumn, label}, {valueColumn, value}});
     }
 
-    void comment(Prompts& prompts, ShellState& shell) {
-        m_s([&] { editLogComment(prompts, shell); });
-    }
     void font() {
         m_s([&] { m_printer.setFontName(QLatin1String(kFontName)); });
         m_s([&] { m_printer.setFontSize(kFontPoints); });
@@ -104,7 +101,7 @@ bool printStatisticsReport(Prompts& prompts, Printer& printer, ShellState& shell
                            const LogData& data) {
     return runProcedure(prompts, {}, [&](Steps& s) {
         ReportWriter w(s, printer);
-        w.comment(prompts, shell);
+        editLogComment(prompts, shell);
         if (!choosePrintFile(prompts, printer, QStringLiteral("statistics"))) return;
         w.font();
         s([&] { printer.setCurrentY(kStatisticsTopTwips); });
@@ -131,15 +128,16 @@ bool printHistogramReport(Prompts& prompts, Printer& printer, ChartView& chart, 
                           const LogData& data) {
     return runProcedure(prompts, {}, [&](Steps& s) {
         ReportWriter w(s, printer);
-        w.comment(prompts, shell);
+        editLogComment(prompts, shell);
         if (!choosePrintFile(prompts, printer, QStringLiteral("histogram"))) return;
         w.font();
         s([&] { printer.setPageSetting(PageSetting::kPortrait); });
-        QRect rect;
-        s([&] {
-            rect = histogramPrintRect(printer.pageWidthTwips(), printer.pageHeightTwips(),
-                                      printer.twipsPerPixelX(), printer.twipsPerPixelY());
-        });
+        const QRect rect = s.get(
+            [&] {
+                return histogramPrintRect(printer.pageWidthTwips(), printer.pageHeightTwips(),
+                                          printer.twipsPerPixelX(), printer.twipsPerPixelY());
+            },
+            QRect());
         s([&] { printer.setCurrentY(kHistogramTopTwips); });
         w.startDoc();
         w.heading(shell);

@@ -14,9 +14,7 @@ QString numberText(long value) {
 std::optional<QString> histDiagCodeLine(const QString& entry,
                                         const std::array<std::int16_t, kHistCodes>& histDiagCodes) {
     const qsizetype comma = entry.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        throw Failure(Failure::kInvalidArgument, QStringLiteral("frmStatistics"),
-                      QStringLiteral("Invalid procedure call or argument"));
+    if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmStatistics"));
     // Rounded halves to even, as the module's code numbers are whole.
     const double code = std::nearbyint(leadingNumber(QStringView(entry).left(comma)));
     if (!(code >= kFirstShownCode && code <= kLastShownCode)) return std::nullopt;

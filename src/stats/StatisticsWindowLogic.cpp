@@ -27,9 +27,7 @@ QString StatisticsWindowLogic::designCaption() {
 }
 
 const QString& brandName(const ShellState& shell) {
-    if (shell.BrandingLines.isEmpty())
-        throw Failure(Failure::kSubscriptOutOfRange, QStringLiteral("ZR60B_Log"),
-                      QStringLiteral("Subscript out of range"));
+    if (shell.BrandingLines.isEmpty()) throw Failure::subscriptOutOfRange();
     return shell.BrandingLines.first();
 }
 
@@ -49,10 +47,9 @@ StatisticsWindowLogic::StatisticsWindowLogic(ShellState& shell, const LogData& d
 
 void StatisticsWindowLogic::load(int gridWidth) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] {
-            m_keyPreview = true;
-            m_shell.EscapePressed = false;
-        });
+        m_keyPreview = true;
+        m_shell.EscapePressed = false;
+        // The grids refuse a column or cell they do not have.
         s([&] {
             m_hoursLow.setCols(kGridCols);
             m_hoursHigh.setCols(kGridCols);
@@ -73,7 +70,7 @@ void StatisticsWindowLogic::load(int gridWidth) {
             }
         });
         s([&] { m_caption = brandName(m_shell) + QLatin1Char(' ') + designCaption(); });
-        s([&] { m_labels.lblFirmwareIDData = m_data.FirmwareID; });
+        m_labels.lblFirmwareIDData = m_data.FirmwareID;
         s([&] {
             for (int k = 0; k < kRpmBands; ++k) {
                 StatisticsGrid& grid = k < kLowGridBands ? m_hoursLow : m_hoursHigh;
@@ -83,16 +80,10 @@ void StatisticsWindowLogic::load(int gridWidth) {
                     formatNumber(m_data.StatRPMBandHours[std::size_t(k)], kBandHoursFormat));
             }
         });
-        s([&] {
-            m_labels.lblTotalHrsData = formatNumber(m_data.StatTotalHours, kTotalHoursFormat);
-        });
-        s([&] {
-            m_labels.lblLimitSecsData = formatNumber(m_data.StatLimitSecs, kLimitSecsFormat);
-        });
-        s([&] { m_labels.lblMaxRPMData = formatNumber(m_data.StatMaxRPM, kMaxRpmFormat); });
-        s([&] {
-            m_labels.lblEngStartsData = formatNumber(m_data.StatEngStarts, kEngStartsFormat);
-        });
+        m_labels.lblTotalHrsData = formatNumber(m_data.StatTotalHours, kTotalHoursFormat);
+        m_labels.lblLimitSecsData = formatNumber(m_data.StatLimitSecs, kLimitSecsFormat);
+        m_labels.lblMaxRPMData = formatNumber(m_data.StatMaxRPM, kMaxRpmFormat);
+        m_labels.lblEngStartsData = formatNumber(m_data.StatEngStarts, kEngStartsFormat);
         QString list;
         for (const QString& entry : m_shell.DiagCodeList) {
             s([&] {
@@ -100,7 +91,7 @@ void StatisticsWindowLogic::load(int gridWidth) {
                     list += *line + QLatin1Char('\n');
             });
         }
-        s([&] { m_labels.txtHistDiagCodes = list; });
+        m_labels.txtHistDiagCodes = list;
     });
 }
 
@@ -116,10 +107,8 @@ void StatisticsWindowLogic::histogram() {
             if (any && openHistogram) openHistogram();
         });
         if (any) return;
-        s([&] {
-            m_prompts.messageBox(QStringLiteral("No valid data - all values are zero."),
-                                 Style::kExclamation, QStringLiteral("Chart RPM"));
-        });
+        m_prompts.messageBox(QStringLiteral("No valid data - all values are zero."),
+                             Style::kExclamation, QStringLiteral("Chart RPM"));
     });
 }
 

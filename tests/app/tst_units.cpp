@@ -7,7 +7,6 @@
 
 #include "app/UnitsDialog.h"
 #include "support/MemorySettingsStore.h"
-#include "support/ScriptedPrompts.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -24,8 +23,7 @@ private slots:
 void TestUnits::controls() {
     ShellState shell;
     MemorySettingsStore settings;
-    ScriptedPrompts prompts;
-    UnitsDialog dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmUnitsSelect"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Units Selection"));
     const QList<std::pair<QString, QString>> frames{{"fraSpeed", "Speed"}, {"fraPressure", "Pressure"}};
@@ -61,8 +59,7 @@ void TestUnits::loadThenOk() {
     shell.VSSUnits = vss;
     shell.PressureUnits = pressure;
     MemorySettingsStore settings;
-    ScriptedPrompts prompts;
-    UnitsDialog dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings);
     QVERIFY(dialog.findChild<QRadioButton*>(shownSpeed)->isChecked());
     QVERIFY(dialog.findChild<QRadioButton*>(shownPressure)->isChecked());
 
@@ -80,8 +77,7 @@ void TestUnits::loadThenOk() {
 void TestUnits::closedWithoutOk() {
     ShellState shell;
     MemorySettingsStore settings;
-    ScriptedPrompts prompts;
-    UnitsDialog dialog(shell, settings, prompts);
+    UnitsDialog dialog(shell, settings);
     dialog.findChild<QRadioButton*>("optKPH")->setChecked(true);
     dialog.reject();
     QCOMPARE(shell.VSSUnits, QStringLiteral("MPH"));

@@ -23,6 +23,12 @@ private slots:
     void calleeWithHandlerKeepsAbortToItself();
     void cleanupFailureReachesCaller();
     void abandonedFunctionReturnsWhatItHad();
+    void valueStep_data();
+    void valueStep();
+    void raisedFailure_data();
+    void raisedFailure();
+    void leaveAfterPrompt_data();
+    void leaveAfterPrompt();
 };
 
 void TestProcedure::answers_data() {
@@ -129,6 +135,111 @@ void TestProcedure::abandonedFunctionReturnsWhatItHad() {
         return result;
     };
     QCOMPARE(readByte(), 42);
+}
+
+void TestProcedure::valueStep_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("value");  // what the statement after the step sees
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("ignore gives the fallback")
+        << QList<int>{int(Answer::Ignore)} << 5 << 1 << "after";
+    QTest::newRow("retry reads again") << QList<int>{int(Answer::Retry)} << 42 << 2 << "after";
+    QTest::newRow("abort cleans up, nothing after")
+        << QList<int>{int(Answer::Abort)} << -1 << 1 << "clean";
+}
+
+void TestProcedure::valueStep() {
+    QFETCH(QList<int>, answers);
+    QFETCH(int, value);
+    QFETCH(int, reads);
+    QFETCH(QString, trace);
+    ScriptedPrompts prompts;
+    for (int answer : answers) prompts.expectError(QStringLiteral("x"), Answer(answer));
+    int attempts = 0;
+    int seenValue = -1;
+    QStringList seen;
+    runProcedure(
+        prompts, [&] { seen << "clean"; },
+        [&](Steps& s) {
+            int count = 5;
+            count = s.get(
+                [&] {
+                    if (++attempts == 1) throw boom(QStringLiteral("x"));
+                    return 42;
+                },
+                count);
+            seenValue = count;
+            seen << "after";
+        });
+    QCOMPARE(seenValue, value);
+    QCOMPARE(attempts, reads);
+    QCOMPARE(seen.join(' '), trace);
+    QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestProcedure::raisedFailure_data() {
+    QTest::addColumn<bool>("subscript");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("subscript out of range") << true << 9 << "Subscript out of range";
+    QTest::newRow("invalid procedure call") << false << 5 << "Invalid procedure call or argument";
+}
+
+void TestProcedure::raisedFailure() {
+    QFETCH(bool, subscript);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    const Failure failure = subscript ? Failure::subscriptOutOfRange()
+                                      : Failure::invalidProcedureCall(QStringLiteral("Chart2D1"));
+    QCOMPARE(failure.number(), long(number));
+    // Retry raises it again; Ignore goes on with the next statement.
+    ScriptedPrompts prompts;
+    prompts.expectError(text, Answer::Retry);
+    prompts.expectError(text, Answer::Ignore);
+    QStringList seen;
+    const bool done = runProcedure(
+        prompts, [&] { seen << "clean"; },
+        [&](Steps& s) {
+            s.raise(failure);
+            seen << "after";
+        });
+    QVERIFY(done);
+    QCOMPARE(seen, QStringList{"after"});
+    QVERIFY(prompts.remaining().isEmpty());
+}
+
+void TestProcedure::leaveAfterPrompt_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("abort cleans up") << int(Answer::Abort) << "a clean";
+    QTest::newRow("retry leaves without a second try") << int(Answer::Retry) << "a";
+    QTest::newRow("ignore leaves too") << int(Answer::Ignore) << "a";
+}
+
+void TestProcedure::leaveAfterPrompt() {
+    QFETCH(int, answer);
+    QFETCH(QString, trace);
+    ScriptedPrompts prompts;
+    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
+                        Answer(answer));
+    QStringList seen;
+    int attempts = 0;
+    const bool done = runProcedure(
+        prompts, [&] { seen << "clean"; },
+        [&](Steps& s) {
+            s([&] { seen << "a"; });
+            s([&] {
+                ++attempts;
+                throw boom();
+            });
+            s([&] { seen << "c"; });
+        },
+        Recovery::LeaveAfterPrompt);
+    QVERIFY(!done);
+    QCOMPARE(attempts, 1);
+    QCOMPARE(seen.join(' '), trace);
+    QVERIFY(prompts.remaining().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProcedure)

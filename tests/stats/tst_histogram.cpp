@@ -97,8 +97,7 @@ void TestHistogram::chartFailureGoesToThePrompt() {
     // A chart that refuses to colour its bars.
     struct RefusingChart : FakeChartView {
         void setPointColour(int, int, const QColor&) override {
-            throw Failure(Failure::kInvalidArgument, QStringLiteral("Chart2D1"),
-                          QStringLiteral("Invalid procedure call or argument"));
+            throw Failure::invalidProcedureCall(QStringLiteral("Chart2D1"));
         }
     } chart;
     StatsRig rig;

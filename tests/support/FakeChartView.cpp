@@ -6,8 +6,7 @@ namespace zr60b::test {
 
 FakeChartView::Axis& FakeChartView::axis(const QString& name) {
     if (name != QLatin1String("X") && name != QLatin1String("Y") && name != QLatin1String("Y2"))
-        throw Failure(Failure::kInvalidArgument, QStringLiteral("Chart2D1"),
-                      QStringLiteral("Invalid procedure call or argument"));
+        throw Failure::invalidProcedureCall(QStringLiteral("Chart2D1"));
     return axes[name];
 }
 
