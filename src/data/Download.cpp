@@ -5,6 +5,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
+#include "link/ModuleIdentity.h"
 #include "platform/Procedure.h"
 
 namespace zr60b {
@@ -39,21 +40,9 @@ bool Download::run() {
         s([&] {
             if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
         });
-        bool linked = false;
-        s([&] { linked = m_link.establishLink(kTitle, kNoLinkMessage); });
-        if (!linked) return;
-        std::optional<QString> firmware;
-        s([&] { firmware = m_link.readFirmwareId(); });
-        if (!firmware) {
-            s([&] { message(kFirmwareFailedMessage, Style::kExclamation); });
-            return;
-        }
-        data.FirmwareID = *firmware;
-        if (data.FirmwareID.isEmpty()) {
-            s([&] { message(kInvalidFirmwareMessage, Style::kExclamation); });
-            return;
-        }
-        s([&] { message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation); });
+        const ModuleIdentityTexts texts{kTitle, kNoLinkMessage, kFirmwareFailedMessage,
+                                        kInvalidFirmwareMessage};
+        if (!identifyModule(s, m_link, m_prompts, texts, data.FirmwareID)) return;
         s([&] { shell.LogComment.clear(); });
         bool read = false;
         s([&] { read = m_link.readMemory(data.ModuleImage); });

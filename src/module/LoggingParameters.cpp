@@ -5,6 +5,7 @@
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
 #include "data/LogNumberText.h"
+#include "link/ModuleIdentity.h"
 #include "module/IntervalCodec.h"
 #include "platform/Procedure.h"
 
@@ -104,25 +105,9 @@ void LoggingParameters::upload() {
         s([&] { keepInterval(); });
         if (!m_link) return;
         ModuleLink& link = *m_link;
-        bool linked = false;
-        s([&] { linked = link.establishLink(kUploadTitle, kNoLinkMessage); });
-        if (!linked) return;
-        std::optional<QString> firmware;
-        s([&] { firmware = link.readFirmwareId(); });
-        m_state.data.FirmwareID = firmware.value_or(QString());
-        // The program is closing: no box may hold the exit.
-        if (link.stopped()) return;
-        if (!firmware) {
-            s([&] { link.closePort(); });
-            s([&] { message(kFirmwareFailedMessage, kUploadTitle); });
-            return;
-        }
-        if (firmware->isEmpty()) {
-            s([&] { link.closePort(); });
-            s([&] { message(kInvalidFirmwareMessage, kUploadTitle); });
-            return;
-        }
-        s([&] { message(QStringLiteral("Firmware ID: ") + *firmware, kUploadTitle); });
+        const ModuleIdentityTexts texts{kUploadTitle, kNoLinkMessage, kFirmwareFailedMessage,
+                                        kInvalidFirmwareMessage};
+        if (!identifyModule(s, link, m_prompts, texts, m_state.data.FirmwareID)) return;
         const auto programmingFailed = [&] {
             s([&] { link.closePort(); });
             if (!link.stopped()) s([&] { message(kProgrammingFailedMessage, kUploadTitle); });
