@@ -240,10 +240,7 @@ QString CommandLine::version() {
 }
 
 SettingsStore& CommandLine::settings() {
-    if (!m_settings) {
-        m_ownSettings = std::make_unique<QtSettingsStore>();
-        m_settings = m_ownSettings.get();
-    }
+    if (!m_settings) m_settings = std::make_unique<QtSettingsStore>();
     return *m_settings;
 }
 
