@@ -26,6 +26,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "sim/LineDelivery.h"
 #include "sim/ModuleModel.h"
@@ -297,7 +298,7 @@ int main(int argc, char** argv) {
         in.open(QIODevice::ReadOnly);
         QElapsedTimer t;
         t.start();
-        const LogFileEnd end = LogFileReader::read(in, state, LogFileReader::skipFailures);
+        const LogFileEnd end = LogFileReader::read(in, state, test::skipFailures);
         reads.push_back(t.nsecsElapsed() / 1e9);
         t.restart();
         QFile out(dir.filePath(QStringLiteral("written.log")));

@@ -4,7 +4,7 @@
 
 #include "data/Download.h"
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

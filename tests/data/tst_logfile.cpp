@@ -5,6 +5,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "platform/Failure.h"
 
@@ -49,7 +50,7 @@ LogFileEnd readInto(ProgramState& s, const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     ClearDataBuffer(s);
-    return LogFileReader::read(buffer, s, LogFileReader::skipFailures);
+    return LogFileReader::read(buffer, s, test::skipFailures);
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 // that keeps exchanges from interleaving.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -2,7 +2,7 @@
 // count as the code, and the lock's states as the statistics clear meets them.
 #include <QtTest>
 
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"

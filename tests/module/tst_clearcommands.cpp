@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"

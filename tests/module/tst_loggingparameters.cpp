@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/IntervalCodec.h"
 #include "module/LoggingParameters.h"
 
