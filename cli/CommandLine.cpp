@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +7,10 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include "CliPrompts.h"
-#include "LiveReadout.h"
-#include "ModuleSession.h"
-#include "TextEscape.h"
+#include "cli/CliPrompts.h"
+#include "cli/LiveReadout.h"
+#include "cli/ModuleSession.h"
+#include "cli/TextEscape.h"
 #include "data/BrandingFile.h"
 #include "data/DataBuffer.h"
 #include "data/Download.h"

@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <memory>
 
-#include "Terminal.h"
+#include "cli/Terminal.h"
 #include "data/LogFileReader.h"
 #include "link/SerialAdapters.h"
 #include "platform/SettingsStore.h"

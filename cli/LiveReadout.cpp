@@ -1,6 +1,6 @@
-#include "LiveReadout.h"
+#include "cli/LiveReadout.h"
 
-#include "TextEscape.h"
+#include "cli/TextEscape.h"
 
 namespace zr60b {
 
