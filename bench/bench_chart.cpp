@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     ProgramState state;
-    ClearDataBuffer(state);
+    clearDataBuffer(state);
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly) ||
         LogFileReader::read(file, state, test::skipFailures) != LogFileEnd::Complete) {

@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     for (int i = 0; i < kFileRounds && !text.isEmpty(); ++i) {
         ProgramState state;
-        ClearDataBuffer(state);
+        clearDataBuffer(state);
         QBuffer in;
         in.setData(text);
         in.open(QIODevice::ReadOnly);

@@ -337,7 +337,7 @@ bool CommandLine::readLog(const QString& path, ProgramState& state, LogFileEnd& 
         m_err << "Cannot read the file " << path << ": " << file.errorString() << Qt::endl;
         return false;
     }
-    ClearDataBuffer(state);
+    clearDataBuffer(state);
     const bool finished = runProcedure(prompts, {}, [&](Steps& s) {
         end = LogFileReader::read(file, state, [&](const auto& statement) { s(statement); });
     });
@@ -549,7 +549,7 @@ int CommandLine::setInterval(const QCommandLineParser& p) {
     LoggingParameters parameters(session->state, prompts, settings(), &session->link, {});
     parameters.setText(p.positionalArguments().first());
     // The text box's correction, then the text it shows.
-    parameters.txtDataLogInterval_Validate();
+    parameters.validateInterval();
     m_out << "Data Logging Interval: " << parameters.text() << Qt::endl;
     parameters.upload();
     return prompts.shown(LoggingParameters::kCompletedMessage) ? kSuccess : kFailure;

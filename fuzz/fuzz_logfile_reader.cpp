@@ -33,7 +33,7 @@ LogFileEnd readInto(ProgramState& state, const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ClearDataBuffer(state);
+    clearDataBuffer(state);
     return LogFileReader::read(buffer, state, test::skipFailures);
 }
 

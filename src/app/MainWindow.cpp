@@ -289,8 +289,8 @@ bool MainWindow::load() {
         // Port list "Com1".."Com255" with CommPort selected; the line settings are the port's own.
         s([&] { m_portSelect->fill(); });
         s([&] { m_services.state.link.CommErrorCount = 0; });
-        s([&] { ClearFRAMBuffer(m_services.state.data); });
-        s([&] { ClearDataBuffer(m_services.state); });
+        s([&] { clearFramBuffer(m_services.state.data); });
+        s([&] { clearDataBuffer(m_services.state); });
         s([&] { shell.BaseCaption = windowTitle(); });
         s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
     });

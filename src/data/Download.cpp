@@ -35,8 +35,8 @@ bool Download::run() {
         if (!m_link.stopped()) m_prompts.messageBox(text, Style::kOk + icon, kTitle);
     };
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        s([&] { ClearFRAMBuffer(data); });
-        s([&] { ClearDataBuffer(m_state); });
+        s([&] { clearFramBuffer(data); });
+        s([&] { clearDataBuffer(m_state); });
         s([&] {
             if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
         });
@@ -55,8 +55,8 @@ bool Download::run() {
         // A pointer past the image would decode memory that does not exist: hold no data.
         if (!ringPointerValid(data)) {
             s([&] { m_link.closePort(); });
-            s([&] { ClearFRAMBuffer(data); });
-            s([&] { ClearDataBuffer(m_state); });
+            s([&] { clearFramBuffer(data); });
+            s([&] { clearDataBuffer(m_state); });
             s([&] { message(kBadPointerMessage, Style::kExclamation); });
             return;
         }

@@ -32,8 +32,8 @@ void LoggingParameters::open() {
     if (!mayDiscardHeldLog(m_state.shell, m_prompts, kEditorTitle)) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
-        s([&] { ClearFRAMBuffer(m_state.data); });
-        s([&] { ClearDataBuffer(m_state); });
+        s([&] { clearFramBuffer(m_state.data); });
+        s([&] { clearDataBuffer(m_state); });
         s([&] {
             if (m_showCaptionBase) m_showCaptionBase();
         });
@@ -45,7 +45,7 @@ void LoggingParameters::open() {
     });
 }
 
-void LoggingParameters::txtDataLogInterval_Validate() {
+void LoggingParameters::validateInterval() {
     // Cleared first: the message box below takes the focus, which must not validate again.
     m_pending = false;
     runProcedure(m_prompts, {}, [&](Steps& s) {
@@ -69,7 +69,7 @@ void LoggingParameters::txtDataLogInterval_Validate() {
 
 void LoggingParameters::settle() {
     if (m_pending || !IntervalCodec::inEditorRange(m_state.shell.LogInterval))
-        txtDataLogInterval_Validate();
+        validateInterval();
 }
 
 void LoggingParameters::keepInterval() {

@@ -137,7 +137,7 @@ void RealTimeDisplay::pollCycle() {
     ShellState& shell = m_state.shell;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         std::optional<float> status;
-        s([&] { status = ReadDiag(); });
+        s([&] { status = readDiagnostics(); });
         const int word = static_cast<int>(std::lround(status.value_or(0)));
         const int code = (word & kHighByte) / kByteShift;
         const int flags = word & kLowByte;
@@ -175,7 +175,7 @@ void RealTimeDisplay::pollCycle() {
         if (!pause()) return;
 
         float pressure = 0;
-        s([&] { pressure = ReadMAP(); });
+        s([&] { pressure = readManifoldPressure(); });
         s([&] {
             m_view.setNeedle(LiveGauge::Map, metricPressure() ? static_cast<double>(pressure) *
                                                                     LiveValues::kKpaPerInHg
@@ -183,11 +183,11 @@ void RealTimeDisplay::pollCycle() {
         });
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::BatVolts, ReadBAT()); });
+        s([&] { m_view.setNeedle(LiveGauge::BatVolts, readBattery()); });
         if (!pause()) return;
 
         float rpm = 0;
-        s([&] { rpm = ReadRPM(); });
+        s([&] { rpm = readEngineSpeed(); });
         s([&] { m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit); });
         s([&] { m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption); });
         s([&] { m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm)); });
@@ -195,7 +195,7 @@ void RealTimeDisplay::pollCycle() {
 
         double speed = 0;
         s([&] {
-            const float kph = ReadVSS();
+            const float kph = readVehicleSpeed();
             speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
         });
         s([&] { m_view.setNeedle(LiveGauge::Speedometer, speed); });
@@ -203,15 +203,15 @@ void RealTimeDisplay::pollCycle() {
         s([&] { m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed)); });
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, ReadCOIL1()); });
+        s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, readCoil1Advance()); });
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::Coil2Adv, ReadCOIL2()); });
+        s([&] { m_view.setNeedle(LiveGauge::Coil2Adv, readCoil2Advance()); });
         s([&] { m_clock.processEvents(); });
     });
 }
 
-std::optional<float> RealTimeDisplay::ReadDiag() {
+std::optional<float> RealTimeDisplay::readDiagnostics() {
     bool linkOk = false;
     float value = 0;
     OnePromptThenLeave prompts(m_prompts);
@@ -254,22 +254,22 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
     return value;
 }
 
-float RealTimeDisplay::ReadMAP() {
+float RealTimeDisplay::readManifoldPressure() {
     return readValue(kCmdReadMap, &LiveValues::mapInHg);
 }
-float RealTimeDisplay::ReadBAT() {
+float RealTimeDisplay::readBattery() {
     return readValue(kCmdReadBattery, &LiveValues::batteryVolts);
 }
-float RealTimeDisplay::ReadRPM() {
+float RealTimeDisplay::readEngineSpeed() {
     return readValue(kCmdReadRpm, &LiveValues::engineSpeed);
 }
-float RealTimeDisplay::ReadVSS() {
+float RealTimeDisplay::readVehicleSpeed() {
     return readValue(kCmdReadSpeed, &LiveValues::vehicleSpeedKph);
 }
-float RealTimeDisplay::ReadCOIL1() {
+float RealTimeDisplay::readCoil1Advance() {
     return readValue(kCmdReadCoil1, &LiveValues::sparkAdvance);
 }
-float RealTimeDisplay::ReadCOIL2() {
+float RealTimeDisplay::readCoil2Advance() {
     return readValue(kCmdReadCoil2, &LiveValues::sparkAdvance);
 }
 

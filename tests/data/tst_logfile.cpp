@@ -49,7 +49,7 @@ LogFileEnd readInto(ProgramState& s, const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ClearDataBuffer(s);
+    clearDataBuffer(s);
     return LogFileReader::read(buffer, s, test::skipFailures);
 }
 }  // namespace
@@ -283,7 +283,7 @@ void TestLogFile::overflowFailsItsLine() {
     buffer.setData(lines.join('\n'));
     buffer.open(QIODevice::ReadOnly);
     ProgramState s;
-    ClearDataBuffer(s);
+    clearDataBuffer(s);
     QStringList failures;
     const auto step = [&](const std::function<void()>& statement) {
         try {
