@@ -17,6 +17,7 @@
 #include "chart/ChartWindow.h"
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrompts.h"
 
@@ -57,10 +58,10 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     ProgramState state;
-    ClearDataBuffer(state);
+    clearDataBuffer(state);
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly) ||
-        LogFileReader::read(file, state, LogFileReader::skipFailures) != LogFileEnd::Complete) {
+        LogFileReader::read(file, state, test::skipFailures) != LogFileEnd::Complete) {
         std::fputs("bench_chart: cannot read the log file\n", stderr);
         return 1;
     }

@@ -26,6 +26,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "sim/LineDelivery.h"
 #include "sim/ModuleModel.h"
@@ -291,13 +292,13 @@ int main(int argc, char** argv) {
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     for (int i = 0; i < kFileRounds && !text.isEmpty(); ++i) {
         ProgramState state;
-        ClearDataBuffer(state);
+        clearDataBuffer(state);
         QBuffer in;
         in.setData(text);
         in.open(QIODevice::ReadOnly);
         QElapsedTimer t;
         t.start();
-        const LogFileEnd end = LogFileReader::read(in, state, LogFileReader::skipFailures);
+        const LogFileEnd end = LogFileReader::read(in, state, test::skipFailures);
         reads.push_back(t.nsecsElapsed() / 1e9);
         t.restart();
         QFile out(dir.filePath(QStringLiteral("written.log")));

@@ -1,6 +1,6 @@
-#include "CliPrompts.h"
+#include "cli/CliPrompts.h"
 
-#include "TextEscape.h"
+#include "cli/TextEscape.h"
 
 namespace zr60b {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +7,10 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include "CliPrompts.h"
-#include "LiveReadout.h"
-#include "ModuleSession.h"
-#include "TextEscape.h"
+#include "cli/CliPrompts.h"
+#include "cli/LiveReadout.h"
+#include "cli/ModuleSession.h"
+#include "cli/TextEscape.h"
 #include "data/BrandingFile.h"
 #include "data/DataBuffer.h"
 #include "data/Download.h"
@@ -240,10 +240,7 @@ QString CommandLine::version() {
 }
 
 SettingsStore& CommandLine::settings() {
-    if (!m_settings) {
-        m_ownSettings = std::make_unique<QtSettingsStore>();
-        m_settings = m_ownSettings.get();
-    }
+    if (!m_settings) m_settings = std::make_unique<QtSettingsStore>();
     return *m_settings;
 }
 
@@ -340,7 +337,7 @@ bool CommandLine::readLog(const QString& path, ProgramState& state, LogFileEnd& 
         m_err << "Cannot read the file " << path << ": " << file.errorString() << Qt::endl;
         return false;
     }
-    ClearDataBuffer(state);
+    clearDataBuffer(state);
     const bool finished = runProcedure(prompts, {}, [&](Steps& s) {
         end = LogFileReader::read(file, state, [&](const auto& statement) { s(statement); });
     });
@@ -552,7 +549,7 @@ int CommandLine::setInterval(const QCommandLineParser& p) {
     LoggingParameters parameters(session->state, prompts, settings(), &session->link, {});
     parameters.setText(p.positionalArguments().first());
     // The text box's correction, then the text it shows.
-    parameters.txtDataLogInterval_Validate();
+    parameters.validateInterval();
     m_out << "Data Logging Interval: " << parameters.text() << Qt::endl;
     parameters.upload();
     return prompts.shown(LoggingParameters::kCompletedMessage) ? kSuccess : kFailure;

@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <memory>
 
-#include "Terminal.h"
+#include "cli/Terminal.h"
 #include "data/LogFileReader.h"
 #include "link/SerialAdapters.h"
 #include "platform/SettingsStore.h"
@@ -30,11 +30,10 @@ public:
     CommandLine(QTextStream& out, QTextStream& err, QString programFolder, bool errIsTerminal);
     ~CommandLine();
 
-    // The seams to the outside; by default nobody at a terminal, the system's adapters and the
-    // user's settings.
+    // The seams to the outside; by default nobody at a terminal and the system's adapters (the
+    // settings are always the user's).
     void setTerminal(Terminal* terminal) { m_terminal = terminal; }
     void setAdapters(const SerialAdapters* adapters) { m_adapters = adapters; }
-    void setSettings(SettingsStore* settings) { m_settings = settings; }
 
     // arguments[0] is the program's name.
     int run(const QStringList& arguments);
@@ -77,8 +76,7 @@ private:
     Terminal* m_terminal = &m_noTerminal;
     SystemSerialAdapters m_systemAdapters;
     const SerialAdapters* m_adapters = &m_systemAdapters;
-    std::unique_ptr<SettingsStore> m_ownSettings;
-    SettingsStore* m_settings = nullptr;
+    std::unique_ptr<SettingsStore> m_settings;  // the user's, made when first needed
 };
 
 }  // namespace zr60b

@@ -1,11 +1,10 @@
-#include "LiveReadout.h"
+#include "cli/LiveReadout.h"
 
-#include "TextEscape.h"
+#include "cli/TextEscape.h"
 
 namespace zr60b {
 
 namespace {
-constexpr int kGaugeCount = 6;
 constexpr double kRpmPerDialUnit = 1000.0;
 
 QString csvField(const QString& text) {
@@ -24,10 +23,6 @@ void LiveReadout::startPoll() {
     m_captions.clear();
     m_status.clear();
     m_diagCode = 0;
-}
-
-bool LiveReadout::complete() const {
-    return int(m_needles.size()) == kGaugeCount;
 }
 
 QString LiveReadout::value(LiveGauge gauge, int decimals) const {

@@ -17,8 +17,6 @@ public:
     // Forgets the last poll's values.
     void startPoll();
     bool visible() const { return m_visible; }
-    // Whether the poll read every value (Esc or a failure end it early).
-    bool complete() const;
 
     QString csvHeader() const;
     QString csvLine(double seconds) const;

@@ -1,4 +1,4 @@
-#include "ModuleSession.h"
+#include "cli/ModuleSession.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 
 #include <QTextStream>
 
-#include "TerminalProgress.h"
+#include "cli/TerminalProgress.h"
 #include "link/ModuleLink.h"
 #include "platform/QtClock.h"
 #include "platform/QtSerialPort.h"

@@ -1,4 +1,4 @@
-#include "TextEscape.h"
+#include "cli/TextEscape.h"
 
 namespace zr60b::TextEscape {
 

@@ -5,7 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "platform/ProgramFiles.h"
 
 int main(int argc, char* argv[]) {

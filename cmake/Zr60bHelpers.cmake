@@ -1,21 +1,20 @@
 # One static library per area, its sources found by glob so that adding a file needs no edit here;
-# SOURCES names them instead where one folder holds two libraries.
+# SOURCES names them instead where one folder holds two libraries, EXCLUDE leaves out files of the
+# folder that belong to its program (main.cpp). The folder's parent is on the include path, so
+# headers are named by area ("data/Download.h"); INCLUDES adds more folders to it.
 function(zr60b_area_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES;EXCLUDE;INCLUDES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/..)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/.. ${ARG_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable and one ctest test.

@@ -8,6 +8,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 
 using namespace zr60b;
@@ -32,8 +33,8 @@ LogFileEnd readInto(ProgramState& state, const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ClearDataBuffer(state);
-    return LogFileReader::read(buffer, state, LogFileReader::skipFailures);
+    clearDataBuffer(state);
+    return LogFileReader::read(buffer, state, test::skipFailures);
 }
 
 bool same(float a, float b) {

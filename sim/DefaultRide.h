@@ -20,10 +20,10 @@ constexpr quint8 kDefaultInterval = 6;  // 6 x 0.016 s
 // The oldest record sits here, so the newest ones wrap round to the start of the ring.
 constexpr int kDefaultRingPointer = kRingStart + kRecordSize * 1337;
 
-// Status bits of a record.
-constexpr quint8 kStatusBankAngle = 0x02;
-constexpr quint8 kStatusCylinderId = 0x20;
-constexpr quint8 kStatusEngineOff = 0x40;
+// Status bits of a record, as the program reads them.
+using protocol::kStatusBankAngle;
+using protocol::kStatusCylinderId;
+using protocol::kStatusEngineOff;
 
 // The diagnostic codes the ride shows.
 constexpr quint8 kRideCodeA = 2;

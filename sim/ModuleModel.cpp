@@ -6,6 +6,8 @@
 
 namespace zr60b::sim {
 
+using namespace protocol;
+
 namespace {
 constexpr qint64 kLateByteNs = 1'500'000'000;
 constexpr std::array<quint8, 3> kStrayBytes{0xA5, 0x5A, 0xFF};

@@ -18,8 +18,8 @@ constexpr int kAddressMask = kMemorySize - 1;
 // One byte on a 56000-baud 8N1 line: ten bit times.
 constexpr qint64 kByteTimeNs = 178571;
 
-// The module answers the command table the program speaks; a refused clear answers NAK.
-using namespace protocol;
+// The module answers the command table the program speaks (link/Protocol.h); a refused clear
+// answers NAK.
 constexpr quint8 kNak = 0x15;
 
 enum class FaultKind {
@@ -74,7 +74,6 @@ public:
     const QByteArray& firmware() const { return m_firmware; }
 
     void addFault(const Fault& fault) { m_faults.push_back({fault, 0, 0}); }
-    void clearFaults() { m_faults.clear(); }
     // After `blocks` block reads the module falls silent for good (-1: never).
     void setDisconnectAfterBlocks(int blocks) { m_disconnectAfter = blocks; }
     // A slow module: each reply's payload, after the echoes, starts this much later.

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         } else if (arg == QLatin1String("--stray-byte") || arg == QLatin1String("--drop-byte")) {
             const bool stray = arg == QLatin1String("--stray-byte");
             model.addFault({stray ? FaultKind::StrayByte : FaultKind::DroppedByte,
-                            kCmdReadFramBlock, value().toInt() - 1, 1});
+                            zr60b::protocol::kCmdReadFramBlock, value().toInt() - 1, 1});
         } else if (parseFault(arg, QStringLiteral("--silent"), FaultKind::Silence, model) ||
                    parseFault(arg, QStringLiteral("--short-reply"), FaultKind::ShortReply, model) ||
                    parseFault(arg, QStringLiteral("--wrong-ack"), FaultKind::WrongAck, model) ||

@@ -36,7 +36,6 @@ public:
     Prompts& prompts() { return m_prompts; }
     QPrinter& printer() { return m_printer; }
     Services& services() { return m_services; }
-    MainWindow* mainWindow() const { return m_main.get(); }
     static QString programFolder();
 
 private:

@@ -44,7 +44,7 @@ LoggingParametersPanel::LoggingParametersPanel(ProgramState& state, Prompts& pro
             [this](const QString& text) { m_logic.setText(text); });
     // Leaving the text box corrects the value before a click on OK or Upload is handled.
     connect(m_text, &QLineEdit::editingFinished, this,
-            &LoggingParametersPanel::txtDataLogInterval_Validate);
+            &LoggingParametersPanel::validateInterval);
     connect(m_ok, &QPushButton::clicked, this, &LoggingParametersPanel::keep);
     connect(m_upload, &QPushButton::clicked, this,
             &LoggingParametersPanel::upload);
@@ -56,9 +56,9 @@ void LoggingParametersPanel::open() {
     if (m_logic.visible()) m_text->setFocus();
 }
 
-void LoggingParametersPanel::txtDataLogInterval_Validate() {
+void LoggingParametersPanel::validateInterval() {
     if (!m_logic.validationPending()) return;
-    m_logic.txtDataLogInterval_Validate();
+    m_logic.validateInterval();
     refresh();
 }
 

@@ -33,7 +33,7 @@ public slots:
     void upload();
 
 private:
-    void txtDataLogInterval_Validate();
+    void validateInterval();
     void refresh();
 
     LoggingParameters m_logic;

@@ -208,7 +208,6 @@ void MainWindow::buildFrames() {
         m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock, m_services.prompts,
                                        m_fraRealTimeData);
         m_fraRealTimeData->layout()->addWidget(m_realTime);
-        m_closeRealTime = [this] { m_realTime->display().close(); };
     }
     m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
     m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings, m_services.link,
@@ -287,8 +286,8 @@ bool MainWindow::load() {
         // Port list "Com1".."Com255" with CommPort selected; the line settings are the port's own.
         s([&] { m_portSelect->fill(); });
         m_services.state.link.CommErrorCount = 0;
-        ClearFRAMBuffer(m_services.state.data);
-        ClearDataBuffer(m_services.state);
+        clearFramBuffer(m_services.state.data);
+        clearDataBuffer(m_services.state);
         shell.BaseCaption = windowTitle();
         s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
     });
@@ -320,8 +319,8 @@ void MainWindow::setProgress(int percent) { m_prgProgress1->setValue(qBound(0, p
 void MainWindow::hideProgress() { m_fraProgress1->hide(); }
 
 void MainWindow::closeRealTimeDisplay() {
-    if (m_closeRealTime) {
-        m_closeRealTime();
+    if (m_realTime) {
+        m_realTime->display().close();
         return;
     }
     m_fraRealTimeData->hide();

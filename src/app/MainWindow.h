@@ -47,8 +47,6 @@ public:
     QGroupBox* fraPortSelect() const { return m_fraPortSelect; }
     QGroupBox* fraProgress1() const { return m_fraProgress1; }
     QProgressBar* prgProgress1() const { return m_prgProgress1; }
-    PortSelectPanel* portSelectPanel() const { return m_portSelect; }
-    LoggingParametersPanel* loggingParametersPanel() const { return m_params; }
     RealTimePanel* realTimePanel() const { return m_realTime; }
 
     // The caption rules; each is built from BaseCaption.
@@ -78,7 +76,6 @@ public:
     // Hooks the other windows fill in when they are built.
     void setShowChart(std::function<void()> show) { m_showChart = std::move(show); }
     void setShowStatistics(std::function<void()> show) { m_showStatistics = std::move(show); }
-    void setCloseRealTime(std::function<void()> close) { m_closeRealTime = std::move(close); }
     void setCloseFiles(std::function<void()> close) { m_closeFiles = std::move(close); }
     // How modal dialogs run (exec by default); tests answer them without an event loop.
     void setModalRunner(std::function<int(QDialog&)> run) { m_runModal = std::move(run); }
@@ -150,7 +147,6 @@ private:
 
     std::function<void()> m_showChart;
     std::function<void()> m_showStatistics;
-    std::function<void()> m_closeRealTime;
     std::function<void()> m_closeFiles;
     std::function<int(QDialog&)> m_runModal;
 };

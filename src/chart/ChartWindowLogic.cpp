@@ -73,7 +73,7 @@ void ChartWindowLogic::load() {
             m_labels.lblMarkerTime.clear();
             m_labels.lblMarkerTrace1.clear();
             m_labels.lblMarkerTrace2.clear();
-            m_Trace1Format = m_Trace2Format = kDefaultTraceFormat;
+            m_trace1Format = m_trace2Format = kDefaultTraceFormat;
             bool loaded = true;
             s([&] {
                 loaded = m_chart.loadTemplate(m_programFolder + QLatin1Char('/') + kTemplateName);
@@ -111,17 +111,17 @@ void ChartWindowLogic::load() {
                 m_chart.setBatchUpdates(kTrace1Group, false);
                 m_chart.setBatchUpdates(kTrace2Group, false);
             });
-            m_TimeZero = 0;
-            m_TotalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
-            m_WindowWidth = kLoadWindowWidth;
-            m_MarkerTime = m_TotalTime;
+            m_timeZero = 0;
+            m_totalTime = float(roundHalfEven(m_shell.LogInterval * float(kLogRecords)));
+            m_windowWidth = kLoadWindowWidth;
+            m_markerTime = m_totalTime;
             m_markerRecord = kLogRecords;
             m_scroll.setMinimum(0);
-            s([&] { m_scroll.setMaximum(toInt16(m_TotalTime)); });
+            s([&] { m_scroll.setMaximum(toInt16(m_totalTime)); });
             m_scroll.setLargeChange(kLoadLargeChange);
             m_scroll.setSmallChange(kLoadSmallChange);
-            s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
-            s([&] { m_chart.setMarkerValue(kMarker, m_MarkerTime); });
+            s([&] { m_scroll.setValue(toInt16(m_markerTime)); });
+            s([&] { m_chart.setMarkerValue(kMarker, m_markerTime); });
             m_timeScaleOption = kTimeScaleCount;
             s([&] {
                 m_events = detectEvents(m_data);
@@ -139,11 +139,11 @@ void ChartWindowLogic::load() {
 void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
     const int group = trace == 1 ? kTrace1Group : kTrace2Group;
     const QString& axis = trace == 1 ? kAxisY : kAxisY2;
-    LogChannel& values = trace == 1 ? m_Trace1Values : m_Trace2Values;
+    LogChannel& values = trace == 1 ? m_trace1Values : m_trace2Values;
     (trace == 1 ? m_trace1Channel : m_trace2Channel) = channel;
     runProcedure(m_prompts, {}, [&](Steps& s) {
         const ChannelDisplay display = channelDisplay(channel, m_shell, m_data);
-        (trace == 1 ? m_Trace1Format : m_Trace2Format) = display.format;
+        (trace == 1 ? m_trace1Format : m_trace2Format) = display.format;
         s([&] { m_chart.setBatchUpdates(group, true); });
         s([&] {
             m_chart.setAxisMinimum(axis, 0);
@@ -166,8 +166,8 @@ void ChartWindowLogic::selectTrace(int trace, TraceChannel channel) {
 
 QString ChartWindowLogic::traceReadout(int trace, int record) const {
     const auto i = std::size_t(record);
-    return trace == 1 ? readoutNumber(m_Trace1Values[i], m_Trace1Format)
-                      : readoutNumber(m_Trace2Values[i], m_Trace2Format);
+    return trace == 1 ? readoutNumber(m_trace1Values[i], m_trace1Format)
+                      : readoutNumber(m_trace2Values[i], m_trace2Format);
 }
 
 void ChartWindowLogic::clearTraceReadouts() {
@@ -182,13 +182,13 @@ void ChartWindowLogic::selectTimeScale(int option) {
     const TimeScale& scale = timeScales()[std::size_t(option - 1)];
     runProcedure(m_prompts, {}, [&](Steps& s) {
         clearTraceReadouts();
-        m_WindowWidth = scale.width;
+        m_windowWidth = scale.width;
         s([&] {
-            const TimeWindow window = windowAround(m_MarkerTime, scale.width, m_TotalTime);
+            const TimeWindow window = windowAround(m_markerTime, scale.width, m_totalTime);
             m_chart.setAxisMinimum(kAxisX, window.lo);
             m_chart.setAxisMaximum(kAxisX, window.hi);
         });
-        s([&] { m_scroll.setValue(toInt16(m_MarkerTime)); });
+        s([&] { m_scroll.setValue(toInt16(m_markerTime)); });
         m_scroll.setLargeChange(scale.largeChange);
         m_scroll.setSmallChange(scale.smallChange);
     });
@@ -204,7 +204,7 @@ void ChartWindowLogic::scrollChanged() {
         clearTraceReadouts();
         s([&] {
             const TimeWindow window =
-                windowAround(float(m_scroll.value()), m_WindowWidth, m_TotalTime);
+                windowAround(float(m_scroll.value()), m_windowWidth, m_totalTime);
             m_chart.setAxisMinimum(kAxisX, window.lo);
             m_chart.setAxisMaximum(kAxisX, window.hi);
         });
@@ -214,9 +214,9 @@ void ChartWindowLogic::scrollChanged() {
 void ChartWindowLogic::showRecord(int index) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         const auto i = std::size_t(index);
-        m_MarkerTime = m_data.LogTime[i];
+        m_markerTime = m_data.LogTime[i];
         m_markerRecord = index;
-        m_labels.lblMarkerTime = formatNumber(m_MarkerTime - m_TimeZero, kTimeFormat) + kSeconds;
+        m_labels.lblMarkerTime = formatNumber(m_markerTime - m_timeZero, kTimeFormat) + kSeconds;
         m_labels.lblMarkerTrace1 = traceReadout(1, index);
         m_labels.lblMarkerTrace2 = traceReadout(2, index);
         // A code list entry without its comma, and a code or status past 16 bits, fail here.
@@ -271,7 +271,7 @@ void ChartWindowLogic::chartMouse(int button, int shift, double xTwips, double y
 }
 
 void ChartWindowLogic::resetTimeDisplay() {
-    m_TimeZero = m_MarkerTime;
+    m_timeZero = m_markerTime;
     m_labels.lblMarkerTime = QStringLiteral("0.000 Sec ");
 }
 
@@ -306,7 +306,7 @@ void ChartWindowLogic::showFreeWindow(TimeWindow window, bool keepPreset) {
         s([&] {
             const float width = window.hi - window.lo;
             if (!keepPreset) {
-                m_WindowWidth = width;
+                m_windowWidth = width;
                 m_timeScaleOption = 0;
                 const int page = std::max(1, int(toInt16(width)));
                 m_scroll.setLargeChange(page);
@@ -329,7 +329,7 @@ void ChartWindowLogic::showFreeWindow(TimeWindow window, bool keepPreset) {
 
 void ChartWindowLogic::zoom(double factor, double at) {
     if (!m_chartConfigured) return;
-    const ZoomBounds bounds = zoomBounds(m_TotalTime, m_shell.LogInterval);
+    const ZoomBounds bounds = zoomBounds(m_totalTime, m_shell.LogInterval);
     const TimeWindow before = visibleWindow();
     const TimeWindow after = zoomWindow(before, float(at), factor, bounds);
     if (after.lo == before.lo && after.hi == before.hi) return;
@@ -338,19 +338,19 @@ void ChartWindowLogic::zoom(double factor, double at) {
 
 void ChartWindowLogic::pan(double seconds) {
     if (!m_chartConfigured) return;
-    const ZoomBounds bounds = zoomBounds(m_TotalTime, m_shell.LogInterval);
+    const ZoomBounds bounds = zoomBounds(m_totalTime, m_shell.LogInterval);
     showFreeWindow(panWindow(visibleWindow(), float(seconds), bounds), true);
 }
 
 void ChartWindowLogic::showLoadView() {
     if (!m_chartConfigured) return;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        m_WindowWidth = kLoadWindowWidth;
+        m_windowWidth = kLoadWindowWidth;
         m_timeScaleOption = kTimeScaleCount;
         m_scroll.setLargeChange(kLoadLargeChange);
         m_scroll.setSmallChange(kLoadSmallChange);
         s([&] {
-            const int end = toInt16(m_TotalTime);
+            const int end = toInt16(m_totalTime);
             if (m_scroll.value() == end)
                 scrollChanged();
             else
@@ -392,8 +392,8 @@ void ChartWindowLogic::updateCursorReadout() {
                  .arg(formatNumber(double(m_data.LogTime[b]) - double(m_data.LogTime[a]),
                                    kTimeFormat));
     for (int trace : {1, 2}) {
-        const LogChannel& values = trace == 1 ? m_Trace1Values : m_Trace2Values;
-        const QString& format = trace == 1 ? m_Trace1Format : m_Trace2Format;
+        const LogChannel& values = trace == 1 ? m_trace1Values : m_trace2Values;
+        const QString& format = trace == 1 ? m_trace1Format : m_trace2Format;
         const ChannelDisplay display =
             channelDisplay(trace == 1 ? m_trace1Channel : m_trace2Channel, m_shell, m_data);
         const CursorStatistics st = cursorStatistics(values, m_markerRecord, m_cursorB);

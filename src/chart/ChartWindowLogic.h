@@ -90,14 +90,14 @@ public:
     const std::vector<LogEvent>& events() const { return m_events; }
     TimeWindow visibleWindow() const;
 
-    const LogChannel& Trace1Values() const { return m_Trace1Values; }
-    const LogChannel& Trace2Values() const { return m_Trace2Values; }
-    const QString& Trace1Format() const { return m_Trace1Format; }
-    const QString& Trace2Format() const { return m_Trace2Format; }
-    float TotalTime() const { return m_TotalTime; }
-    float WindowWidth() const { return m_WindowWidth; }
-    float MarkerTime() const { return m_MarkerTime; }
-    float TimeZero() const { return m_TimeZero; }
+    const LogChannel& trace1Values() const { return m_trace1Values; }
+    const LogChannel& trace2Values() const { return m_trace2Values; }
+    const QString& trace1Format() const { return m_trace1Format; }
+    const QString& trace2Format() const { return m_trace2Format; }
+    float totalTime() const { return m_totalTime; }
+    float windowWidth() const { return m_windowWidth; }
+    float markerTime() const { return m_markerTime; }
+    float timeZero() const { return m_timeZero; }
 
 private:
     void scrollChanged();
@@ -131,14 +131,14 @@ private:
     // Set once the template has loaded and the chart is being set up with the traces.
     bool m_chartConfigured = false;
 
-    LogChannel m_Trace1Values{};
-    LogChannel m_Trace2Values{};
-    QString m_Trace1Format;
-    QString m_Trace2Format;
-    float m_TotalTime = 0;
-    float m_WindowWidth = 900;
-    float m_MarkerTime = 0;
-    float m_TimeZero = 0;
+    LogChannel m_trace1Values{};
+    LogChannel m_trace2Values{};
+    QString m_trace1Format;
+    QString m_trace2Format;
+    float m_totalTime = 0;
+    float m_windowWidth = 900;
+    float m_markerTime = 0;
+    float m_timeZero = 0;
 };
 
 }  // namespace zr60b

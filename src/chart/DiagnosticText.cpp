@@ -1,11 +1,13 @@
 #include "chart/DiagnosticText.h"
 
-
+#include "data/DiagCodeEntry.h"
 #include "data/NumberFormat.h"
-#include "data/LogNumberText.h"
-#include "platform/Failure.h"
+#include "link/Protocol.h"
 
 namespace zr60b {
+
+using protocol::kStatusBankAngle;
+using protocol::kStatusEngineOff;
 
 QString engineStatusText(float statusFlags) {
     const int status = toInt16(statusFlags);
@@ -16,9 +18,8 @@ QString engineStatusText(float statusFlags) {
 
 std::optional<QString> diagnosticDescription(const QStringList& diagCodeList, float code) {
     for (const QString& entry : diagCodeList) {
-        const qsizetype comma = entry.indexOf(QLatin1Char(','));
-        if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmChart1"));
-        if (toInt16(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
+        DiagCodeEntry e = DiagCodeEntry::split(entry, QStringLiteral("frmChart1"));
+        if (toInt16(e.code) == code) return std::move(e.description);
     }
     return std::nullopt;
 }

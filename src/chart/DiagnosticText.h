@@ -9,9 +9,6 @@
 
 namespace zr60b {
 
-constexpr int kStatusEngineOff = 0x40;
-constexpr int kStatusBankAngle = 0x02;
-
 // "Off", "Bank Angle Error" or "Running".
 QString engineStatusText(float statusFlags);
 

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "chart/DiagnosticText.h"
+#include "link/Protocol.h"
 #include "platform/Failure.h"
 
 namespace zr60b {
 
 namespace {
 bool engineOff(float flags) {
-    return (int(std::lround(flags)) & kStatusEngineOff) != 0;
+    return (int(std::lround(flags)) & protocol::kStatusEngineOff) != 0;
 }
 }  // namespace
 

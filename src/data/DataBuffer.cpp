@@ -2,11 +2,11 @@
 
 namespace zr60b {
 
-void ClearFRAMBuffer(LogData& data) {
+void clearFramBuffer(LogData& data) {
     data.ModuleImage.fill(0);
 }
 
-void ClearDataBuffer(ProgramState& state) {
+void clearDataBuffer(ProgramState& state) {
     LogData& d = state.data;
     // One, not zero: an empty buffer charts as a flat line at 1.
     for (LogChannel* channel : {&d.LogRPM, &d.LogVSS, &d.LogMAP, &d.LogSparkAdv, &d.LogBatVolts,

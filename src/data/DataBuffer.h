@@ -10,11 +10,11 @@
 namespace zr60b {
 
 // Every byte of ModuleImage to zero.
-void ClearFRAMBuffer(LogData& data);
+void clearFramBuffer(LogData& data);
 
 // Channel arrays to 1.0 (LogTime keeps the previous axis), facts and statistics emptied,
 // DataBufferEmpty set. LogInterval is left alone.
-void ClearDataBuffer(ProgramState& state);
+void clearDataBuffer(ProgramState& state);
 
 // Before a command discards the held log: true when nothing unsaved from the module is held, or
 // when the user agrees to lose it (asked as File > Open asks, under the command's title).

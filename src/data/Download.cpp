@@ -5,6 +5,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
+#include "link/ModuleIdentity.h"
 #include "platform/Procedure.h"
 
 namespace zr60b {
@@ -34,24 +35,12 @@ bool Download::run() {
         if (!m_link.stopped()) m_prompts.messageBox(text, Style::kOk + icon, kTitle);
     };
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        ClearFRAMBuffer(data);
-        ClearDataBuffer(m_state);
+        clearFramBuffer(data);
+        clearDataBuffer(m_state);
         if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
-        const bool linked =
-            s.get([&] { return m_link.establishLink(kTitle, kNoLinkMessage); }, false);
-        if (!linked) return;
-        const std::optional<QString> firmware =
-            s.get([&] { return m_link.readFirmwareId(); }, std::nullopt);
-        if (!firmware) {
-            message(kFirmwareFailedMessage, Style::kExclamation);
-            return;
-        }
-        data.FirmwareID = *firmware;
-        if (data.FirmwareID.isEmpty()) {
-            message(kInvalidFirmwareMessage, Style::kExclamation);
-            return;
-        }
-        message(QStringLiteral("Firmware ID: ") + data.FirmwareID, Style::kExclamation);
+        const ModuleIdentityTexts texts{kTitle, kNoLinkMessage, kFirmwareFailedMessage,
+                                        kInvalidFirmwareMessage};
+        if (!identifyModule(s, m_link, m_prompts, texts, data.FirmwareID)) return;
         shell.LogComment.clear();
         const bool read = s.get([&] { return m_link.readMemory(data.ModuleImage); }, false);
         // A read that failed may have left blocks in the image; none of it is decoded.
@@ -63,8 +52,8 @@ bool Download::run() {
         // A pointer past the image would decode memory that does not exist: hold no data.
         if (!ringPointerValid(data)) {
             m_link.closePort();
-            ClearFRAMBuffer(data);
-            ClearDataBuffer(m_state);
+            clearFramBuffer(data);
+            clearDataBuffer(m_state);
             message(kBadPointerMessage, Style::kExclamation);
             return;
         }

@@ -50,12 +50,12 @@ QString LogFileCommands::dialogFilter(const QString& filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QString LogFileCommands::FileSave(QString& title, QString& filter, QString& message) {
+QString LogFileCommands::chooseSaveFile(QString& title, QString& filter, QString& message) {
     if (message.isEmpty()) message = QStringLiteral("Replace existing file?");
     return chooseFile(true, title, filter, message);
 }
 
-QString LogFileCommands::FileOpen(QString& title, QString& filter, QString& message) {
+QString LogFileCommands::chooseOpenFile(QString& title, QString& filter, QString& message) {
     return chooseFile(false, title, filter, message);
 }
 
@@ -125,7 +125,7 @@ void LogFileCommands::saveFile() {
         QString name;
         s([&] {
             QString title = QStringLiteral("Save File"), filter = kLogFilter, message;
-            name = FileSave(title, filter, message);
+            name = chooseSaveFile(title, filter, message);
         });
         // A cancelled save dialog leaves nothing to write.
         if (name.isEmpty()) return;
@@ -196,7 +196,7 @@ void LogFileCommands::openFile(const QString& given) {
                 m_prompts.messageBox(QStringLiteral("Data buffer not empty. OK to overwrite?"),
                                      Style::kOkCancel, QStringLiteral("Open Log File"));
             if (a != Answer::Ok) return;
-            ClearDataBuffer(m_state);
+            clearDataBuffer(m_state);
             // The held data is gone even if no file follows: the caption must not name it.
             if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
         }
@@ -204,7 +204,7 @@ void LogFileCommands::openFile(const QString& given) {
         if (name.isEmpty())
             s([&] {
                 QString title = QStringLiteral("Open File"), filter = kLogFilter, message;
-                name = FileOpen(title, filter, message);
+                name = chooseOpenFile(title, filter, message);
             });
         if (name.isEmpty()) return;
         s([&] {
@@ -219,14 +219,14 @@ void LogFileCommands::openFile(const QString& given) {
         });
         if (!file) return;
         // Rows the file does not supply keep the cleared values.
-        ClearDataBuffer(m_state);
+        clearDataBuffer(m_state);
         const float heldInterval = shell.LogInterval;
         const LogFileEnd end = LogFileReader::read(*file, m_state, [&](const auto& st) { s(st); });
         closeFiles();
         const QString openTitle = QStringLiteral("Open Log File");
         if (end == LogFileEnd::NotALog || end == LogFileEnd::LineTooLong) {
             // Refused: nothing of the file stays.
-            ClearDataBuffer(m_state);
+            clearDataBuffer(m_state);
             shell.LogInterval = heldInterval;
         }
         if (end != LogFileEnd::Complete) {

@@ -22,8 +22,8 @@ public:
     // File choosers: the chosen path, or empty text when the platform dialog was cancelled.
     // A cancel at the "exists" or "not found" box, or Abort at the error prompt, fails to the
     // caller ("Canceled File Save", "Aborted File Save", ...). Empty arguments are filled in.
-    QString FileSave(QString& title, QString& filter, QString& message);
-    QString FileOpen(QString& title, QString& filter, QString& message);
+    QString chooseSaveFile(QString& title, QString& filter, QString& message);
+    QString chooseOpenFile(QString& title, QString& filter, QString& message);
 
     // Where a save writes: the named file, replaced only by a complete log (tests put a
     // failing device here).

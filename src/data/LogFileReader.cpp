@@ -208,13 +208,6 @@ QString LogFileReader::messageFor(LogFileEnd end) {
     return {};
 }
 
-void LogFileReader::skipFailures(const std::function<void()>& statement) {
-    try {
-        statement();
-    } catch (const Failure&) {
-    }
-}
-
 bool LogFileReader::intervalUsable(float interval) {
     return interval > 0 && interval <= kMaxInterval;
 }

@@ -46,8 +46,6 @@ public:
     // how many records the file supplies. A value too large for its field fails as Overflow
     // inside the step of its line. A refused file may leave part of its values in `state`.
     static LogFileEnd read(QIODevice& in, ProgramState& state, const StepRunner& step);
-    // For callers without a person to ask: a failing statement is skipped.
-    static void skipFailures(const std::function<void()>& statement);
 
 private:
     static LogFileEnd readLines(QIODevice& in, ProgramState& state, const StepRunner& step);

@@ -82,7 +82,7 @@ Failure ModuleLink::timeoutFailure(const QString& description) {
     return Failure(Failure::kUserError, kCommErrorSource, description);
 }
 
-void ModuleLink::DelayTimer(std::int32_t ms) {
+void ModuleLink::delay(std::int32_t ms) {
     // The timer counts microseconds in 32 bits: a wait that does not fit is an overflow.
     const qint64 us = static_cast<qint64>(ms) * 1000;
     if (us > std::numeric_limits<std::int32_t>::max() ||
@@ -115,7 +115,7 @@ void ModuleLink::stop() {
 bool ModuleLink::sendBytes(Steps& s, const std::vector<std::uint8_t>& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0) {
-            s([&] { DelayTimer(kInterByteWaitMs); });
+            s([&] { delay(kInterByteWaitMs); });
             if (m_stopped) return false;
         }
         s([&] { m_port.writeByte(bytes[i]); });
@@ -185,7 +185,7 @@ ModuleLink::Outcome ModuleLink::attempt(Steps& s, const Exchange& request, QByte
     const bool acknowledged = static_cast<std::uint8_t>(reply.back()) == kAck;
     if (request.settle == Exchange::Settle::Always ||
         (request.settle == Exchange::Settle::AfterAck && acknowledged)) {
-        s([&] { DelayTimer(kInterByteWaitMs); });
+        s([&] { delay(kInterByteWaitMs); });
         if (m_stopped) return Outcome::Stopped;
         if (anythingWaiting()) return Outcome::Garbled;
     } else if (lineSpeaks()) {
@@ -331,7 +331,7 @@ std::optional<QString> ModuleLink::readFirmwareId() {
         if (!reply) return;
         id = QString::fromLatin1(reply->mid(1));  // after the echo of the command byte
         closePort();
-        s([&] { DelayTimer(kInterByteWaitMs); });
+        s([&] { delay(kInterByteWaitMs); });
     });
     return id;
 }
@@ -375,7 +375,7 @@ bool ModuleLink::writeByte(std::uint8_t value) {
         if (!reply) return;
         written = static_cast<std::uint8_t>(reply->back()) == kAck;
         closePort();
-        s([&] { DelayTimer(kInterByteWaitMs); });
+        s([&] { delay(kInterByteWaitMs); });
     });
     return written;
 }

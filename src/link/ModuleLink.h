@@ -34,7 +34,7 @@ public:
     void setLinkCheckView(LinkCheckView* view) { m_linkCheckView = view; }
 
     // A wait of ms milliseconds while window events keep running (every caller passes 2).
-    void DelayTimer(std::int32_t ms);
+    void delay(std::int32_t ms);
     // The link check: true when the module acknowledges. No answer is no error.
     bool linkCheck();
     // Up to five link checks; when all fail, shows `message` (exclamation, OK, `title`),

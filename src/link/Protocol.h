@@ -27,6 +27,10 @@ constexpr quint8 kCmdClearDataBuffer = 0x31;
 constexpr quint8 kCmdResync = 0x33;
 constexpr quint8 kCmdClearStatistics = 0x34;
 constexpr quint8 kCmdClearCodes = 0x38;
+// The status flags of the diagnostics read and of each log record.
+constexpr quint8 kStatusBankAngle = 0x02;
+constexpr quint8 kStatusCylinderId = 0x20;
+constexpr quint8 kStatusEngineOff = 0x40;
 // Follows each clear command byte, so that line noise can never erase the module.
 constexpr std::array<quint8, 4> kClearConfirmation{0x69, 0x34, 0xBF, 0x3B};
 

@@ -13,7 +13,7 @@ constexpr int kOffset = 23;
 
 }  // namespace
 
-QString AccessCipher::DxXCrypted(const QString& text, const QString& key) {
+QString AccessCipher::apply(const QString& text, const QString& key) {
     const auto size = static_cast<int>(kAlphabet.size());
     QString out = text;
     for (qsizetype i = 0; i < text.size(); ++i) {

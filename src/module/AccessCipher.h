@@ -11,7 +11,7 @@ public:
     // Letters and digits map to letters and digits, position by position, under the key; every
     // other character passes unchanged. So a code of digits is stored as plain letters and
     // digits, which any settings store holds as they are.
-    static QString DxXCrypted(const QString& text, const QString& key);
+    static QString apply(const QString& text, const QString& key);
 };
 
 }  // namespace zr60b

@@ -15,7 +15,7 @@ AccessLock::AccessLock(SettingsStore& settings, Prompts& prompts)
 
 bool AccessLock::isOpen() const {
     const QString stored = m_settings.read(section(), kSettingKey, kAbsentValue);
-    return AccessCipher::DxXCrypted(stored, kCipherKey) == kAccessCode;
+    return AccessCipher::apply(stored, kCipherKey) == kAccessCode;
 }
 
 QString AccessLock::codeOf(const QString& entry) {
@@ -35,7 +35,7 @@ bool AccessLock::open() {
         m_prompts.messageBox(kInvalidMessage, Style::kOk + Style::kExclamation, kTitle);
         return false;
     }
-    m_settings.write(section(), kSettingKey, AccessCipher::DxXCrypted(code, kCipherKey));
+    m_settings.write(section(), kSettingKey, AccessCipher::apply(code, kCipherKey));
     m_prompts.messageBox(kOpenedMessage, Style::kOk + Style::kInformation, kTitle);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "data/DataBuffer.h"
 #include "data/LogDecoding.h"
 #include "data/LogNumberText.h"
+#include "link/ModuleIdentity.h"
 #include "module/IntervalCodec.h"
 #include "platform/Procedure.h"
 
@@ -30,15 +31,15 @@ void LoggingParameters::setText(const QString& text) {
 void LoggingParameters::open() {
     if (!mayDiscardHeldLog(m_state.shell, m_prompts, kEditorTitle)) return;
     // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
-    ClearFRAMBuffer(m_state.data);
-    ClearDataBuffer(m_state);
+    clearFramBuffer(m_state.data);
+    clearDataBuffer(m_state);
     if (m_showCaptionBase) m_showCaptionBase();
     m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
     m_pending = false;
     m_visible = true;
 }
 
-void LoggingParameters::txtDataLogInterval_Validate() {
+void LoggingParameters::validateInterval() {
     // Cleared first: the message box below takes the focus, which must not validate again.
     m_pending = false;
     double x = leadingNumber(m_text);
@@ -57,7 +58,7 @@ void LoggingParameters::txtDataLogInterval_Validate() {
 
 void LoggingParameters::settle() {
     if (m_pending || !IntervalCodec::inEditorRange(m_state.shell.LogInterval))
-        txtDataLogInterval_Validate();
+        validateInterval();
 }
 
 void LoggingParameters::keepInterval() {
@@ -93,25 +94,9 @@ void LoggingParameters::upload() {
         s([&] { keepInterval(); });
         if (!m_link) return;
         ModuleLink& link = *m_link;
-        const bool linked =
-            s.get([&] { return link.establishLink(kUploadTitle, kNoLinkMessage); }, false);
-        if (!linked) return;
-        const std::optional<QString> firmware =
-            s.get([&] { return link.readFirmwareId(); }, std::nullopt);
-        m_state.data.FirmwareID = firmware.value_or(QString());
-        // The program is closing: no box may hold the exit.
-        if (link.stopped()) return;
-        if (!firmware) {
-            link.closePort();
-            message(kFirmwareFailedMessage, kUploadTitle);
-            return;
-        }
-        if (firmware->isEmpty()) {
-            link.closePort();
-            message(kInvalidFirmwareMessage, kUploadTitle);
-            return;
-        }
-        message(QStringLiteral("Firmware ID: ") + *firmware, kUploadTitle);
+        const ModuleIdentityTexts texts{kUploadTitle, kNoLinkMessage, kFirmwareFailedMessage,
+                                        kInvalidFirmwareMessage};
+        if (!identifyModule(s, link, m_prompts, texts, m_state.data.FirmwareID)) return;
         const auto programmingFailed = [&] {
             link.closePort();
             if (!link.stopped()) message(kProgrammingFailedMessage, kUploadTitle);

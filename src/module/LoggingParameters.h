@@ -49,7 +49,7 @@ public:
     // the held log is an unsaved download, and on Cancel keeps everything as it was.
     void open();
     // Corrects the typed value to 0.1-1.0 s and makes it the interval in effect at once.
-    void txtDataLogInterval_Validate();
+    void validateInterval();
     // Saves the interval and sets the image's interval byte, then hides the frame.
     void keep();
     // As OK, then writes the interval byte into the module and reads it back; the frame stays.

@@ -69,11 +69,6 @@ void DialGauge::setZoneMarks(double amber, double red) {
     update();
 }
 
-void DialGauge::setRedZone(double red) {
-    m_red = red;
-    update();
-}
-
 void DialGauge::setValue(double value) {
     m_value = value;
     update();

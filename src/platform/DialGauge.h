@@ -25,13 +25,11 @@ public:
     void setMinorTicks(int perDivision);
     // Amber from `amber` to `red`, red from `red` to the end of the scale.
     void setZoneMarks(double amber, double red);
-    void setRedZone(double red);
     void setValue(double value);
 
     QString title() const { return m_title; }
     QString unitsText() const { return m_units; }
     QString readoutText() const { return m_readout; }
-    int displayMode() const { return m_mode; }
     double value() const { return m_value; }
     double maximum() const { return m_maximum; }
     double majorDivision() const { return m_division; }

@@ -42,7 +42,6 @@ public:
     double lastLabel() const { return m_lastLabel; }
     double labelStep() const { return m_labelStep; }
     int minorTicks() const { return m_minorTicks; }
-    int labelDecimals() const { return m_decimals; }
 
     QSize sizeHint() const override { return {80, 250}; }
     QSize minimumSizeHint() const override { return {56, 140}; }

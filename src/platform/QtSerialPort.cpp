@@ -1,7 +1,6 @@
 #include "platform/QtSerialPort.h"
 
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QTimer>
 
 #include "platform/Failure.h"
@@ -26,14 +25,6 @@ Failure notOpen() {
 QtSerialPort::QtSerialPort() {
     QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_port,
                      [this](QSerialPort::SerialPortError e) { onError(e); });
-}
-
-QStringList QtSerialPort::systemPorts() {
-    QStringList out;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        out << info.systemLocation();
-    out.sort();
-    return out;
 }
 
 bool QtSerialPort::isPseudoTerminal(const QString& device) {

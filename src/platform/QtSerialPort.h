@@ -30,8 +30,6 @@ public:
     void writeByte(quint8 value) override;
     quint8 readByte() override;
 
-    // The serial devices the system reports (USB adapters included), as device paths.
-    static QStringList systemPorts();
     // The path a device name reaches: absolute paths as they are, other relative paths from the
     // current folder, a bare name with nothing of that name there from /dev.
     static QString systemLocation(const QString& device);

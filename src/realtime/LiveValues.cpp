@@ -2,10 +2,14 @@
 
 #include <cmath>
 
-#include "data/LogNumberText.h"
-#include "platform/Failure.h"
+#include "data/DiagCodeEntry.h"
+#include "link/Protocol.h"
 
 namespace zr60b {
+
+using protocol::kStatusBankAngle;
+using protocol::kStatusCylinderId;
+using protocol::kStatusEngineOff;
 
 namespace {
 constexpr double kMapSpanVolts = 5.0;
@@ -57,9 +61,8 @@ QString LiveValues::statusText(int flags) {
 
 std::optional<QString> LiveValues::diagCodeText(const QStringList& diagCodeList, int code) {
     for (const QString& entry : diagCodeList) {
-        const qsizetype comma = entry.indexOf(QLatin1Char(','));
-        if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmMain"));
-        if (std::llround(leadingNumber(entry.left(comma))) == code) return entry.mid(comma + 1);
+        DiagCodeEntry e = DiagCodeEntry::split(entry, QStringLiteral("frmMain"));
+        if (std::llround(e.code) == code) return std::move(e.description);
     }
     return std::nullopt;
 }

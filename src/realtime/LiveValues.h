@@ -12,9 +12,6 @@ namespace zr60b {
 
 class LiveValues {
 public:
-    static constexpr int kStatusEngineOff = 0x40;
-    static constexpr int kStatusCylinderId = 0x20;
-    static constexpr int kStatusBankAngle = 0x02;
     // The real-time display gives speed in miles per hour from the module's km/h.
     static constexpr double kMphPerKph = 0.621388;
     static constexpr double kKpaPerInHg = 3.386;

@@ -107,7 +107,7 @@ void RealTimeDisplay::pollOnce() {
 void RealTimeDisplay::pollCycle() {
     ShellState& shell = m_state.shell;
     runProcedure(m_prompts, {}, [&](Steps& s) {
-        const std::optional<float> status = s.get([&] { return ReadDiag(); }, std::nullopt);
+        const std::optional<float> status = s.get([&] { return readDiagnostics(); }, std::nullopt);
         const int word = static_cast<int>(std::lround(status.value_or(0)));
         const int code = (word & kHighByte) / kByteShift;
         const int flags = word & kLowByte;
@@ -145,37 +145,37 @@ void RealTimeDisplay::pollCycle() {
         };
         if (!pause()) return;
 
-        const float pressure = s.get([&] { return ReadMAP(); }, 0.0f);
+        const float pressure = s.get([&] { return readManifoldPressure(); }, 0.0f);
         m_view.setNeedle(
             LiveGauge::Map,
             metricPressure() ? static_cast<double>(pressure) * LiveValues::kKpaPerInHg : pressure);
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::BatVolts, ReadBAT()); });
+        s([&] { m_view.setNeedle(LiveGauge::BatVolts, readBattery()); });
         if (!pause()) return;
 
-        const float rpm = s.get([&] { return ReadRPM(); }, 0.0f);
+        const float rpm = s.get([&] { return readEngineSpeed(); }, 0.0f);
         m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit);
         m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption);
         m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm));
         if (!pause()) return;
 
-        const float kph = s.get([&] { return ReadVSS(); }, 0.0f);
+        const float kph = s.get([&] { return readVehicleSpeed(); }, 0.0f);
         const double speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
         m_view.setNeedle(LiveGauge::Speedometer, speed);
         m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kValueCaption);
         m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed));
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, ReadCOIL1()); });
+        s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, readCoil1Advance()); });
         if (!pause()) return;
 
-        s([&] { m_view.setNeedle(LiveGauge::Coil2Adv, ReadCOIL2()); });
+        s([&] { m_view.setNeedle(LiveGauge::Coil2Adv, readCoil2Advance()); });
         s([&] { m_clock.processEvents(); });
     });
 }
 
-std::optional<float> RealTimeDisplay::ReadDiag() {
+std::optional<float> RealTimeDisplay::readDiagnostics() {
     bool linkOk = false;
     float value = 0;
     // Whatever the answer to its one prompt, the read ends there; Abort also closes the display.
@@ -214,22 +214,22 @@ float RealTimeDisplay::readValue(quint8 command, float (*decode)(quint8)) {
     return value;
 }
 
-float RealTimeDisplay::ReadMAP() {
+float RealTimeDisplay::readManifoldPressure() {
     return readValue(kCmdReadMap, &LiveValues::mapInHg);
 }
-float RealTimeDisplay::ReadBAT() {
+float RealTimeDisplay::readBattery() {
     return readValue(kCmdReadBattery, &LiveValues::batteryVolts);
 }
-float RealTimeDisplay::ReadRPM() {
+float RealTimeDisplay::readEngineSpeed() {
     return readValue(kCmdReadRpm, &LiveValues::engineSpeed);
 }
-float RealTimeDisplay::ReadVSS() {
+float RealTimeDisplay::readVehicleSpeed() {
     return readValue(kCmdReadSpeed, &LiveValues::vehicleSpeedKph);
 }
-float RealTimeDisplay::ReadCOIL1() {
+float RealTimeDisplay::readCoil1Advance() {
     return readValue(kCmdReadCoil1, &LiveValues::sparkAdvance);
 }
-float RealTimeDisplay::ReadCOIL2() {
+float RealTimeDisplay::readCoil2Advance() {
     return readValue(kCmdReadCoil2, &LiveValues::sparkAdvance);
 }
 

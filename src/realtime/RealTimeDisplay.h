@@ -32,13 +32,13 @@ public:
     void resume();
 
     // The status flags and diagnostic code; nothing when the read failed.
-    std::optional<float> ReadDiag();
-    float ReadMAP();
-    float ReadBAT();
-    float ReadRPM();
-    float ReadVSS();
-    float ReadCOIL1();
-    float ReadCOIL2();
+    std::optional<float> readDiagnostics();
+    float readManifoldPressure();
+    float readBattery();
+    float readEngineSpeed();
+    float readVehicleSpeed();
+    float readCoil1Advance();
+    float readCoil2Advance();
 
     // Whether a poll cycle is running now.
     bool polling() const { return m_polling; }

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "data/LogNumberText.h"
-#include "platform/Failure.h"
+#include "data/DiagCodeEntry.h"
 
 namespace zr60b {
 
@@ -13,14 +12,13 @@ QString numberText(long value) {
 
 std::optional<QString> histDiagCodeLine(const QString& entry,
                                         const std::array<std::int16_t, kHistCodes>& histDiagCodes) {
-    const qsizetype comma = entry.indexOf(QLatin1Char(','));
-    if (comma < 0) throw Failure::invalidProcedureCall(QStringLiteral("frmStatistics"));
+    const DiagCodeEntry e = DiagCodeEntry::split(entry, QStringLiteral("frmStatistics"));
     // Rounded halves to even, as the module's code numbers are whole.
-    const double code = std::nearbyint(leadingNumber(QStringView(entry).left(comma)));
+    const double code = std::nearbyint(e.code);
     if (!(code >= kFirstShownCode && code <= kLastShownCode)) return std::nullopt;
     const int recorded = histDiagCodes[std::size_t(code)];
     if (recorded <= 0) return std::nullopt;
-    const QString description = entry.mid(comma + 1).left(kCodeDescriptionWidth);
+    const QString description = e.description.left(kCodeDescriptionWidth);
     return description.leftJustified(kCodeDescriptionWidth, QLatin1Char(' ')) +
            QStringLiteral("   Trips: ") + numberText(kTripsBase - recorded);
 }

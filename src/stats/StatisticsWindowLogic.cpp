@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/NumberFormat.h"
+#include "data/RpmBands.h"
 #include "platform/Procedure.h"
 #include "stats/StatisticsReports.h"
 #include "stats/StatisticsText.h"
@@ -10,16 +11,24 @@
 namespace zr60b {
 
 namespace {
-const QString kHeadings[2][StatisticsWindowLogic::kGridCols] = {
-    {QStringLiteral("RPM Band"), QStringLiteral("    Idle"), QStringLiteral("1000-1499"),
-     QStringLiteral("1500-1999"), QStringLiteral("2000-2499"), QStringLiteral("2500-2999"),
-     QStringLiteral("3000-3499"), QStringLiteral("3500-3999")},
-    {QStringLiteral("RPM Band"), QStringLiteral("4000-4499"), QStringLiteral("4500-4999"),
-     QStringLiteral("5000-5499"), QStringLiteral("5500-5999"), QStringLiteral("6000-6499"),
-     QStringLiteral("6500-6999"), QString()},
-};
+const QString kBandHeading = QStringLiteral("RPM Band");
 const QString kValueHeading = QStringLiteral("Hours");
 constexpr int kValueRow = 1;
+
+// The band whose hours stand in column `col` (1 on) of grid `grid` (0 msgHoursLow, 1 msgHoursHigh);
+// past the last band for the high grid's spare column.
+int bandInColumn(std::size_t grid, int col) {
+    return grid == 0 ? col - 1 : col + StatisticsWindowLogic::kLowGridBands - 1;
+}
+
+QString gridHeading(std::size_t grid, int col) {
+    if (col == 0) return kBandHeading;
+    const int band = bandInColumn(grid, col);
+    if (band >= kRpmBands) return QString();
+    const QString& label = rpmBandLabels()[std::size_t(band)];
+    // The short idle label is set in from the left like the longer ranges beside it.
+    return band == 0 ? QStringLiteral("    ") + label : label;
+}
 }  // namespace
 
 QString StatisticsWindowLogic::designCaption() {
@@ -63,7 +72,7 @@ void StatisticsWindowLogic::load(int gridWidth) {
             const std::array<StatisticsGrid*, 2> grids{&m_hoursLow, &m_hoursHigh};
             for (std::size_t g = 0; g < grids.size(); ++g) {
                 for (int col = 0; col < kGridCols; ++col)
-                    grids[g]->setTextArray(col, kHeadings[g][col]);
+                    grids[g]->setTextArray(col, gridHeading(g, col));
                 grids[g]->setTextArray(kValueRow * kGridCols, kValueHeading);
                 for (int col = 1; col < kGridCols; ++col)
                     grids[g]->setTextArray(kValueRow * kGridCols + col, QString());

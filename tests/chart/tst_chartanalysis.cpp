@@ -78,7 +78,7 @@ void TestChartAnalysis::wheelZoomKeepsTheScrollBarInStep() {
     QCOMPARE(shown(rig).lo, 150.0f);
     QCOMPARE(shown(rig).hi, 250.0f);
     QCOMPARE(rig.logic.timeScaleOption(), 0);  // no preset checked
-    QCOMPARE(rig.logic.WindowWidth(), 100.0f);
+    QCOMPARE(rig.logic.windowWidth(), 100.0f);
     QCOMPARE(rig.logic.scrollBar().value(), 200);
     QCOMPARE(rig.logic.scrollBar().largeChange(), 100);
     // The scroll bar moves the zoomed window at its width.
@@ -167,7 +167,7 @@ void TestChartAnalysis::secondCursor() {
     clickRecord(rig, 1100, 0, ShiftState::kShift);
     QCOMPARE(rig.logic.cursorBRecord(), 1100);
     QCOMPARE(rig.chart.markers["B"], double(rig.data.LogTime[1100]));
-    QCOMPARE(rig.logic.MarkerTime(), rig.data.LogTime[1000]);  // A stayed
+    QCOMPARE(rig.logic.markerTime(), rig.data.LogTime[1000]);  // A stayed
     const QStringList lines = rig.logic.labels().lblCursorReadout.split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("\u0394t 10.0 Sec"));

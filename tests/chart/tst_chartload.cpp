@@ -45,10 +45,10 @@ void TestChartLoad::loads() {
 
     QCOMPARE(rig.chart.templatePath, QStringLiteral("/opt/zr60b/ZR60B_Log_Chart.oc2"));
     QCOMPARE(rig.logic.labels().lblLogIntervalData, intervalText);
-    QCOMPARE(rig.logic.TotalTime(), totalTime);
-    QCOMPARE(rig.logic.MarkerTime(), totalTime);
-    QCOMPARE(rig.logic.WindowWidth(), 900.0f);
-    QCOMPARE(rig.logic.TimeZero(), 0.0f);
+    QCOMPARE(rig.logic.totalTime(), totalTime);
+    QCOMPARE(rig.logic.markerTime(), totalTime);
+    QCOMPARE(rig.logic.windowWidth(), 900.0f);
+    QCOMPARE(rig.logic.timeZero(), 0.0f);
     QCOMPARE(rig.chart.axes["X"].minimum, lo);
     QCOMPARE(rig.chart.axes["X"].maximum, hi);
     QCOMPARE(rig.chart.markers["X"], double(totalTime));
@@ -107,7 +107,7 @@ void TestChartLoad::missingTemplate() {
     // No traces were computed, so the arrow keys have no record to read out.
     rig.logic.moveMarker(-1);
     QVERIFY(rig.logic.labels().lblMarkerTrace1.isEmpty());
-    QCOMPARE(rig.logic.MarkerTime(), 0.0f);
+    QCOMPARE(rig.logic.markerTime(), 0.0f);
 }
 
 void TestChartLoad::overlongLogOverflows_data() {
@@ -180,20 +180,20 @@ void TestChartLoad::channels() {
     for (int trace : {1, 2}) {
         rig.logic.selectTrace(trace, channel);
         const QString axis = trace == 1 ? "Y" : "Y2";
-        const auto& values = trace == 1 ? rig.logic.Trace1Values() : rig.logic.Trace2Values();
+        const auto& values = trace == 1 ? rig.logic.trace1Values() : rig.logic.trace2Values();
         QCOMPARE(rig.chart.axes[axis].minimum, 0.0);
         QCOMPARE(rig.chart.axes[axis].maximum, maximum);
         QCOMPARE(rig.chart.axes[axis].title, title);
         QCOMPARE(rig.chart.groups[trace].label, title);
         QCOMPARE(values[2000], value2000);
         QCOMPARE(rig.chart.groups[trace].y[2000], value2000);
-        QCOMPARE(trace == 1 ? rig.logic.Trace1Format() : rig.logic.Trace2Format(), format);
+        QCOMPARE(trace == 1 ? rig.logic.trace1Format() : rig.logic.trace2Format(), format);
         QVERIFY(!rig.chart.groups[trace].batch);
     }
     // Neither the time window nor the marker moves with a trace change; each trace's readout
     // shows its new channel at the marker at once.
-    QCOMPARE(rig.logic.labels().lblMarkerTrace1, formatNumber(rig.logic.Trace1Values()[10], format));
-    QCOMPARE(rig.logic.labels().lblMarkerTrace2, formatNumber(rig.logic.Trace2Values()[10], format));
+    QCOMPARE(rig.logic.labels().lblMarkerTrace1, formatNumber(rig.logic.trace1Values()[10], format));
+    QCOMPARE(rig.logic.labels().lblMarkerTrace2, formatNumber(rig.logic.trace2Values()[10], format));
     QCOMPARE(rig.logic.labels().lblMarkerTime, readouts.lblMarkerTime);
     QCOMPARE(rig.chart.axes["X"].minimum, window.minimum);
     QCOMPARE(rig.chart.axes["X"].maximum, window.maximum);

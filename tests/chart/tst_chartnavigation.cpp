@@ -66,7 +66,7 @@ void TestChartNavigation::timeScales() {
     QCOMPARE(rig.logic.scrollBar().value(), scroll);
     QCOMPARE(rig.logic.scrollBar().largeChange(), large);
     QCOMPARE(rig.logic.scrollBar().smallChange(), small);
-    QCOMPARE(rig.logic.WindowWidth(), zr60b::timeScales()[std::size_t(option - 1)].width);
+    QCOMPARE(rig.logic.windowWidth(), zr60b::timeScales()[std::size_t(option - 1)].width);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("Sec "));
     QVERIFY(rig.logic.labels().lblMarkerTrace1.isEmpty());
     QVERIFY(rig.logic.labels().lblMarkerTrace2.isEmpty());
@@ -103,7 +103,7 @@ void TestChartNavigation::scrolling() {
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("Sec "));
     QVERIFY(rig.logic.labels().lblMarkerTrace1.isEmpty());
     // Scrolling moves neither the marker nor its record; engine status stays.
-    QCOMPARE(rig.logic.MarkerTime(), 1234.0f);
+    QCOMPARE(rig.logic.markerTime(), 1234.0f);
     QCOMPARE(rig.chart.markers["X"], 1234.3);
     QCOMPARE(rig.logic.labels().lblEngStatus, QStringLiteral("Running"));
 }
@@ -119,7 +119,7 @@ void TestChartNavigation::placement() {
     QCOMPARE(rig.chart.lastPixel, QPoint(301, 101));  // twips to pixels, halves to even
     QCOMPARE(rig.chart.lastNearness, 1);
     QCOMPARE(rig.chart.markers["X"], 100.52);
-    QCOMPARE(rig.logic.MarkerTime(), rig.data.LogTime[1005]);
+    QCOMPARE(rig.logic.markerTime(), rig.data.LogTime[1005]);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("100.5 Sec "));
     QCOMPARE(rig.logic.labels().lblMarkerTrace1, QStringLiteral("2005"));
     QCOMPARE(rig.logic.labels().lblMarkerTrace2, QStringLiteral("25"));
@@ -146,7 +146,7 @@ void TestChartNavigation::otherButtonsChangeNothing() {
     rig.logic.chartMouse(button, 0, 9000, 300);
     QVERIFY(rig.chart.calls.isEmpty());
     QCOMPARE(rig.chart.markers["X"], 1.0);
-    QCOMPARE(rig.logic.MarkerTime(), rig.data.LogTime[10]);
+    QCOMPARE(rig.logic.markerTime(), rig.data.LogTime[10]);
     QCOMPARE(rig.logic.labels().lblMarkerTime, before.lblMarkerTime);
     QCOMPARE(rig.logic.labels().lblMarkerTrace1, before.lblMarkerTrace1);
 }
@@ -167,7 +167,7 @@ void TestChartNavigation::clickOnNoPoint() {
         QVERIFY(l.lblMarkerTrace1.isEmpty() && l.lblMarkerTrace2.isEmpty());
         QVERIFY(l.lblDiagCodeNum.isEmpty() && l.lblEngStatus.isEmpty());
         QCOMPARE(rig.chart.markers["X"], -3.5);  // the line still moves
-        QCOMPARE(rig.logic.MarkerTime(), rig.data.LogTime[10]);
+        QCOMPARE(rig.logic.markerTime(), rig.data.LogTime[10]);
     }
 }
 
@@ -226,7 +226,7 @@ void TestChartNavigation::resetBeforeAnyPlacement() {
     rig.logic.load();
     rig.logic.resetTimeDisplay();
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("0.000 Sec "));
-    QCOMPARE(rig.logic.TimeZero(), 400.0f);
+    QCOMPARE(rig.logic.timeZero(), 400.0f);
     clickRecord(rig, 3875);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("-12.5 Sec "));
 }
@@ -238,7 +238,7 @@ void TestChartNavigation::resetAfterPlacement() {
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("100.0 Sec "));
     rig.logic.resetTimeDisplay();
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("0.000 Sec "));
-    QCOMPARE(rig.logic.TimeZero(), rig.data.LogTime[1000]);
+    QCOMPARE(rig.logic.timeZero(), rig.data.LogTime[1000]);
     clickRecord(rig, 1125);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("12.5 Sec "));
     clickRecord(rig, 875);
@@ -253,18 +253,18 @@ void TestChartNavigation::arrowKeys() {
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("Sec "));
     rig.logic.moveMarker(-1);
     QCOMPARE(rig.chart.markers["X"], 3999.0);
-    QCOMPARE(rig.logic.MarkerTime(), 3999.0f);
+    QCOMPARE(rig.logic.markerTime(), 3999.0f);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("3999.0 Sec "));
     QCOMPARE(rig.logic.labels().lblMarkerTrace1, QStringLiteral("4999"));
     for (int i = 0; i < 10; ++i) rig.logic.moveMarker(-1);
     // 3992 left the 15-second window: it was re-centred on the marker, readouts kept.
-    QCOMPARE(rig.logic.MarkerTime(), 3989.0f);
+    QCOMPARE(rig.logic.markerTime(), 3989.0f);
     QCOMPARE(rig.chart.axes["X"].minimum, 3984.5);
     QCOMPARE(rig.logic.scrollBar().value(), 3992);
     QCOMPARE(rig.logic.labels().lblMarkerTrace1, QStringLiteral("4989"));
     clickRecord(rig, 0);
     rig.logic.moveMarker(-1);
-    QCOMPARE(rig.logic.MarkerTime(), 0.0f);
+    QCOMPARE(rig.logic.markerTime(), 0.0f);
     rig.logic.moveMarker(+1);
     QCOMPARE(rig.logic.labels().lblMarkerTime, QStringLiteral("1.0 Sec "));
 }

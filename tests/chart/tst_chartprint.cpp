@@ -130,11 +130,8 @@ void TestChartPrint::rectangle() {
 
 void TestChartPrint::printerFaultKeepsTheComment() {
     // A printer whose device context fails: the error prompt, Abort, and the comment stays.
-    struct FaultyPrinter : RecordingPrinter {
-        QPainter* deviceContext() override {
-            throw Failure(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
-        }
-    } printer;
+    RecordingPrinter printer;
+    printer.deviceContextFails = true;
     ChartRig rig;
     rig.prompts.expectInput(kPrompt, kTitle, QString(), QStringLiteral("kept"));
     rig.prompts.expectError(QStringLiteral("Printer error"), Answer::Abort);

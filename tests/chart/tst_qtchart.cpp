@@ -198,7 +198,7 @@ void TestQtChart::clicksPlaceTheMarker() {
     QVERIFY(!window.findChild<QLabel*>("lblEngStatus")->text().isEmpty());
 
     QTest::keyClick(&window, Qt::Key_Right);
-    QCOMPARE(window.logic().MarkerTime(), data.LogTime[std::size_t(record + 1)]);
+    QCOMPARE(window.logic().markerTime(), data.LogTime[std::size_t(record + 1)]);
     // Outside the plot area there is no point.
     QCOMPARE(window.chart().nearestPoint(1, QPoint(1, 1), 1), 0);
 }
@@ -227,12 +227,12 @@ void TestQtChart::chartKeysOnlyWithItsFocus() {
     window.activateWindow();
     auto* rpm = rig.find<QRadioButton>("optTrace1RPM");
     rpm->setFocus();
-    const float before = window.logic().MarkerTime();
+    const float before = window.logic().markerTime();
     QTest::keyClick(rpm, Qt::Key_Left);
-    QCOMPARE(window.logic().MarkerTime(), before);  // the radio group took the arrow
+    QCOMPARE(window.logic().markerTime(), before);  // the radio group took the arrow
     window.chart().setFocus();
     QTest::keyClick(&window.chart(), Qt::Key_Left);
-    QCOMPARE(window.logic().MarkerTime(), rig.data.LogTime[kLogRecords - 1]);
+    QCOMPARE(window.logic().markerTime(), rig.data.LogTime[kLogRecords - 1]);
     QTest::keyClick(&window.chart(), Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(window.logic().cursorBRecord(), kLogRecords - 2);
     QVERIFY(!rig.find<QLabel>("lblCursorReadout")->text().isEmpty());

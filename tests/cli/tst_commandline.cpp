@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "data/LogCsv.h"
 #include "data/LogFileWriter.h"
 #include "support/FixedSerialAdapters.h"

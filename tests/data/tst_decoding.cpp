@@ -189,7 +189,7 @@ void TestDecoding::clearDataBuffer() {
     s.shell.LogComment = QStringLiteral("c");
     s.shell.LogInterval = 0.5f;
     s.shell.DataBufferEmpty = false;
-    ClearDataBuffer(s);
+    zr60b::clearDataBuffer(s);
     QCOMPARE(s.data.LogRPM[3999], 1.0f);
     QCOMPARE(s.data.LogReserved[0], 1.0f);
     QCOMPARE(s.data.LogTime[0], 5.0f);
@@ -201,7 +201,7 @@ void TestDecoding::clearDataBuffer() {
     QCOMPARE(s.data.HistDiagCodes[7], std::int16_t(0));
     QCOMPARE(s.shell.LogInterval, 0.5f);
     QVERIFY(s.shell.DataBufferEmpty);
-    ClearFRAMBuffer(s.data);
+    clearFramBuffer(s.data);
     QCOMPARE(s.data.ModuleImage[100], std::uint8_t(0));
     QCOMPARE(rpmBandLabels()[0], QStringLiteral("Idle"));
     QCOMPARE(rpmBandLabels()[12], QStringLiteral("6500-6999"));

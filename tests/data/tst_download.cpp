@@ -4,7 +4,7 @@
 
 #include "data/Download.h"
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -109,15 +109,15 @@ void TestDownload::endings() {
             rig.prompts.expectMessage(firmwareBox, kExclamation, title);
             break;
         case Setup::NoLink:
-            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdResync});
+            rig.module.addFault({sim::FaultKind::Silence, protocol::kCmdResync});
             rig.prompts.expectMessage(Download::kNoLinkMessage, kExclamation, title);
             break;
         case Setup::EmptyFirmware:
-            rig.module.addFault({sim::FaultKind::EmptyFirmware, sim::kCmdReadFirmwareId});
+            rig.module.addFault({sim::FaultKind::EmptyFirmware, protocol::kCmdReadFirmwareId});
             rig.prompts.expectMessage(Download::kInvalidFirmwareMessage, kExclamation, title);
             break;
         case Setup::FirmwareSilent:
-            rig.module.addFault({sim::FaultKind::Silence, sim::kCmdReadFirmwareId});
+            rig.module.addFault({sim::FaultKind::Silence, protocol::kCmdReadFirmwareId});
             rig.prompts.expectError(kTimeout, Answer::Abort);
             rig.prompts.expectMessage(Download::kFirmwareFailedMessage, kExclamation, title);
             break;

@@ -5,6 +5,7 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
+#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "platform/Failure.h"
 
@@ -48,8 +49,8 @@ LogFileEnd readInto(ProgramState& s, const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ClearDataBuffer(s);
-    return LogFileReader::read(buffer, s, LogFileReader::skipFailures);
+    clearDataBuffer(s);
+    return LogFileReader::read(buffer, s, test::skipFailures);
 }
 }  // namespace
 
@@ -282,7 +283,7 @@ void TestLogFile::overflowFailsItsLine() {
     buffer.setData(lines.join('\n'));
     buffer.open(QIODevice::ReadOnly);
     ProgramState s;
-    ClearDataBuffer(s);
+    clearDataBuffer(s);
     QStringList failures;
     const auto step = [&](const std::function<void()>& statement) {
         try {

@@ -322,7 +322,7 @@ void TestLogFileCommands::openNotFound() {
     prompts.expectOpenFile(missing);
     prompts.expectMessage(missing + "\nFile not found.\n\nUse it anyway?", kStyle51, "File Open",
                           Answer::Yes);
-    QCOMPARE(commands.FileOpen(title, filter, message), missing);
+    QCOMPARE(commands.chooseOpenFile(title, filter, message), missing);
     QCOMPARE(filter, QStringLiteral("All Files (*.*)|*.*"));
 }
 

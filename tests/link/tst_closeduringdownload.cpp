@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 #include "app/MainWindow.h"
 #include "app/Services.h"
 #include "app/SplashLoad.h"

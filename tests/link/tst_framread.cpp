@@ -2,7 +2,7 @@
 // shows, how Esc and a failing block end the read, and what a silent module costs.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -3,7 +3,7 @@
 // the exchange is repeated, and only a fault that persists reaches the timeout prompt.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -3,7 +3,7 @@
 // that keeps exchanges from interleaving.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -328,7 +328,7 @@ void TestModuleLink::commEvents() {
     for (int n = 1; n <= 3; ++n) {
         r.prompts.expectMessage(text, style, title, Answer::Retry);
         r.port.raiseCommEvent(code, r.clock.nowUs());
-        r.link.DelayTimer(2);  // the event arrives while a wait processes events
+        r.link.delay(2);  // the event arrives while a wait processes events
         QCOMPARE(r.state.link.CommErrorCount, std::int16_t(n));
         QCOMPARE(r.port.isOpen(), n < 3);
     }
@@ -439,8 +439,8 @@ void TestModuleLink::commandFromAWaitIsRefused() {
 
 void TestModuleLink::delayTimerOverflow() {
     LinkRig r;
-    QVERIFY_THROWS_EXCEPTION(Failure, r.link.DelayTimer(3'000'000));
-    r.link.DelayTimer(2);
+    QVERIFY_THROWS_EXCEPTION(Failure, r.link.delay(3'000'000));
+    r.link.delay(2);
     QCOMPARE(r.clock.nowUs(), qint64(2000));
 }
 

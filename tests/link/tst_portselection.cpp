@@ -2,7 +2,7 @@
 // open port closed on every change so that the next command opens the new one.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 #include "link/PortSelection.h"
 
 using namespace zr60b;

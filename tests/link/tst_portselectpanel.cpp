@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 #include "app/PortSelectPanel.h"
 #include "support/FixedSerialAdapters.h"
 

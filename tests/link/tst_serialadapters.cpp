@@ -2,7 +2,7 @@
 // on first start, and a port that will not open: reported once, named with the way out.
 #include <QtTest>
 
-#include "LinkRig.h"
+#include "support/LinkRig.h"
 #include "link/PortSelection.h"
 #include "platform/QtSerialPort.h"
 #include "support/FixedSerialAdapters.h"

@@ -6,6 +6,7 @@
 #include "sim/DefaultRide.h"
 #include "sim/ModuleModel.h"
 
+using namespace zr60b::protocol;
 using namespace zr60b::sim;
 
 namespace {

@@ -2,7 +2,7 @@
 // count as the code, and the lock's states as the statistics clear meets them.
 #include <QtTest>
 
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"
@@ -16,7 +16,7 @@ using L = AccessLock;
 const QString kKey = QStringLiteral("EncryptedPW");
 // The enciphered code, as the opened lock keeps it.
 QString opened() {
-    return AccessCipher::DxXCrypted(L::kAccessCode, L::kCipherKey);
+    return AccessCipher::apply(L::kAccessCode, L::kCipherKey);
 }
 
 struct Rig {
@@ -61,8 +61,8 @@ void TestAccessLock::cipherUndoesItself_data() {
 
 void TestAccessLock::cipherUndoesItself() {
     QFETCH(QString, text);
-    const QString once = AccessCipher::DxXCrypted(text, L::kCipherKey);
-    QCOMPARE(AccessCipher::DxXCrypted(once, L::kCipherKey), text);
+    const QString once = AccessCipher::apply(text, L::kCipherKey);
+    QCOMPARE(AccessCipher::apply(once, L::kCipherKey), text);
     QCOMPARE(once.size(), text.size());
     // Letters and digits stay letters and digits: plain text for every settings store.
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -76,7 +76,7 @@ void TestAccessLock::cipherUndoesItself() {
 
 void TestAccessLock::cipherDependsOnKey() {
     QVERIFY(opened() != L::kAccessCode);
-    QVERIFY(AccessCipher::DxXCrypted(L::kAccessCode, QStringLiteral("12345678901234567890")) !=
+    QVERIFY(AccessCipher::apply(L::kAccessCode, QStringLiteral("12345678901234567890")) !=
             opened());
 }
 

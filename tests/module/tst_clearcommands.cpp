@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"
@@ -23,7 +23,7 @@ struct Clear {
     Clear() {
         // The lock is open: the statistics clear goes straight to its confirmation.
         rig.settings.set(AccessLock::kSettingKey,
-                         AccessCipher::DxXCrypted(AccessLock::kAccessCode, AccessLock::kCipherKey));
+                         AccessCipher::apply(AccessLock::kAccessCode, AccessLock::kCipherKey));
         rig.state.data.HistDiagCodes.fill(7);
     }
     void click(Which which) {

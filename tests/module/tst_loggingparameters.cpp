@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "module/IntervalCodec.h"
 #include "module/LoggingParameters.h"
 
@@ -99,7 +99,7 @@ void TestLoggingParameters::typedValueIsCorrected() {
     e.params.open();
     for (const QString& m : messages) e.rig.prompts.expectMessage(m, kWarn, P::kValidationTitle);
     e.params.setText(typed);
-    e.params.txtDataLogInterval_Validate();
+    e.params.validateInterval();
     QVERIFY(e.rig.prompts.remaining().isEmpty());
     // The interval in effect changes at once; the setting waits for OK.
     QCOMPARE(e.rig.state.shell.LogInterval, IntervalCodec::intervalFor(code));
@@ -245,7 +245,7 @@ void TestLoggingParameters::upload() {
     if (!fault.isEmpty()) e.rig.module.addFault({FaultKind(fault[0]), fault[1]});
     e.params.open();
     e.params.setText(QStringLiteral("0.5"));
-    e.params.txtDataLogInterval_Validate();
+    e.params.validateInterval();
     for (const QString& box : boxes) {
         if (box.startsWith(u'!'))
             e.rig.prompts.expectError(box.mid(1), Answer::Abort);

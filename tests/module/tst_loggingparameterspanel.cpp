@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "link/LinkRig.h"
+#include "support/LinkRig.h"
 #include "app/LoggingParametersPanel.h"
 
 using namespace zr60b;

@@ -337,7 +337,7 @@ void TestRealTimeDisplay::portCannotOpen() {
     r.port.close();
     r.port.openFailure = QStringLiteral("Invalid Port Number");
     r.prompts.expectError(QStringLiteral("Invalid Port Number"), answer);
-    const float value = statusRead ? r.display.ReadDiag().value_or(0) : r.display.ReadMAP();
+    const float value = statusRead ? r.display.readDiagnostics().value_or(0) : r.display.readManifoldPressure();
 
     QVERIFY(r.prompts.remaining().isEmpty());
     QCOMPARE(value, 0.0f);

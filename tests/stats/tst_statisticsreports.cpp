@@ -63,16 +63,6 @@ QStringList histogramPage(const QString& comment, bool zero) {
           << "";
     return lines + bandLines(zero ? kZeroHours : kRideHours);
 }
-
-// A printer that fails at its n-th line.
-struct FaultyPrinter : RecordingPrinter {
-    int failAt = 3;
-    void printLine(const std::vector<PrintItem>& items) override {
-        if (int(lines.size()) + 1 == failAt)
-            throw Failure(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
-        RecordingPrinter::printLine(items);
-    }
-};
 }  // namespace
 
 class TestStatisticsReports : public QObject {
@@ -239,7 +229,8 @@ void TestStatisticsReports::printerFaultKeepsTheComment_data() {
 void TestStatisticsReports::printerFaultKeepsTheComment() {
     QFETCH(bool, histogram);
     StatsRig rig;
-    FaultyPrinter printer;
+    RecordingPrinter printer;
+    printer.failAtLine = 3;
     rig.prompts.expectInput(kPrompt, kTitle, "", QStringLiteral("track day"));
     rig.prompts.expectError(QStringLiteral("Printer error"), Answer::Abort);
     const bool finished =

@@ -60,6 +60,10 @@ public:
     QString outputFile;
     // The painter last handed out, kept for comparison after the document has ended.
     const QPainter* lastDeviceContext = nullptr;
+    // A printer that fails with "Printer error": at its n-th line (from 1; 0 never), or when a
+    // chart asks for its device context.
+    int failAtLine = 0;
+    bool deviceContextFails = false;
 
 private:
     QPicture m_picture;
