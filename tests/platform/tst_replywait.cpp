@@ -1,7 +1,7 @@
 // The reply wait over the in-process line in virtual time: however the line hands the module's
 // bytes over (one at a time, in packets, the data at once, late, or the whole reply at once), the
-// wait ends the moment the last byte of the reply is there, and it wakes once per arrival, never
-// in between.
+// wait ends the moment the last byte of the reply is there. It wakes once per packet, never in
+// between; bytes that come one at a time let it sleep through the line time of the rest.
 #include <QtTest>
 
 #include "link/Protocol.h"
@@ -41,20 +41,22 @@ private slots:
 void TestReplyWait::blockReplyCompletesWithItsLastByte_data() {
     QTest::addColumn<QString>("delivery");
     QTest::addColumn<qint64>("lateUs");
-    QTest::addColumn<int>("arrivals");  // hand-overs after the length byte went out
+    QTest::addColumn<int>("wakes");
     // The command byte's echo is there before the length byte goes; then the length's echo and
-    // the 64 data bytes come, grouped as the line hands them over.
-    QTest::newRow("byte by byte") << "bytes" << qint64(0) << 65;
+    // the 64 data bytes come, grouped as the line hands them over. One at a time: woken by the
+    // length's echo and the first data byte, then a sleep through 62 bytes' line time, then
+    // woken by the last byte.
+    QTest::newRow("byte by byte") << "bytes" << qint64(0) << 3;
     QTest::newRow("echo alone, data at once") << "block" << qint64(0) << 2;
     QTest::newRow("packets of 8") << "groups:8" << qint64(0) << 9;
     QTest::newRow("packets of 16") << "groups:16" << qint64(0) << 5;
-    QTest::newRow("data 3 ms late") << "late:3" << qint64(3000) << 65;
+    QTest::newRow("data 3 ms late") << "late:3" << qint64(3000) << 3;
 }
 
 void TestReplyWait::blockReplyCompletesWithItsLastByte() {
     QFETCH(QString, delivery);
     QFETCH(qint64, lateUs);
-    QFETCH(int, arrivals);
+    QFETCH(int, wakes);
     OpenLine line;
     auto& [clock, module, port] = line;
     port.setDelivery(*sim::LineDelivery::parse(delivery));
@@ -68,7 +70,7 @@ void TestReplyWait::blockReplyCompletesWithItsLastByte() {
     // The length byte reaches the module, then its echo and the data cross the line back.
     const qint64 lastByte = sent + kBlockReply * SimSerialPort::kByteUs + lateUs;
     QCOMPARE(clock.nowUs(), lastByte);
-    QCOMPARE(port.wakes() - wakesBefore, arrivals);
+    QCOMPARE(port.wakes() - wakesBefore, wakes);
     QCOMPARE(port.bytesWaiting(), kBlockReply);
     QCOMPARE(port.readByte(), protocol::kCmdReadFramBlock);
     QCOMPARE(port.readByte(), quint8(protocol::kFramBlockLength));

@@ -73,6 +73,8 @@ private:
     qint64 nowUs() const override { return m_clock.nowUs(); }
     qint64 waitingCount() override;
     bool sleepUntilArrival(qint64 timeoutUs) override;
+    void sleepFor(qint64 us) override { m_clock.advanceTo(m_clock.nowUs() + us); }
+    qint64 byteTimeUs() const override { return kByteUs; }
 
     VirtualClock& m_clock;
     sim::ModuleModel& m_module;
