@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Procedure.h"
+#include "realtime/GaugeUnits.h"
 #include "realtime/LiveValues.h"
 
 namespace zr60b {
@@ -16,14 +17,7 @@ constexpr int kDiagReply = 3;   // echo, status flags, diagnostic code
 constexpr int kLowByte = 0xFF;
 constexpr int kHighByte = 0xFF00;
 constexpr int kByteShift = 256;
-constexpr double kRpmPerDialUnit = 1000.0;
 const QString kZeroCaption = QStringLiteral("0");
-
-// The yellow zone starts at 55 mph, about 90 km/h.
-const SpeedometerScale kMphScale{80, 120, 10, 55};
-const SpeedometerScale kKphScale{120, 200, 20, 90};
-const LinearScale kInHgScale{-1, 31, -1, 31, 0, 30, 5, QStringLiteral("In-Hg")};
-const LinearScale kKpaScale{-1, 105, 0, 105, 0, 100, 10, QStringLiteral("kPa")};
 
 // The status read's handler: whatever the answer to its one prompt, the read ends there.
 // Abort also closes the display.
@@ -70,15 +64,6 @@ RealTimeDisplay::RealTimeDisplay(ProgramState& state, ModuleLink& link, Clock& c
                                  Prompts& prompts, RealTimeView& view)
     : m_state(state), m_link(link), m_clock(clock), m_prompts(prompts), m_view(view) {}
 
-// Any unit text but the exact imperial one selects the metric unit, for scale and values alike.
-bool RealTimeDisplay::metricSpeed() const {
-    return m_state.shell.VSSUnits != QLatin1String("MPH");
-}
-
-bool RealTimeDisplay::metricPressure() const {
-    return m_state.shell.PressureUnits != QLatin1String("In-Hg");
-}
-
 bool RealTimeDisplay::mayGoOn() const {
     return !m_state.shell.EscapePressed && m_state.shell.RealTimeActive;
 }
@@ -96,14 +81,7 @@ void RealTimeDisplay::open() {
         // pressed while it polls stops them until it is opened again.
         s([&] { shell.EscapePressed = false; });
         s([&] { m_view.setPaused(false); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption); });
-        s([&] {
-            m_view.setCaption(LiveGauge::Speedometer,
-                              metricSpeed() ? QStringLiteral("KPH") : QStringLiteral("MPH"));
-        });
-        s([&] { m_view.setSpeedometerScale(metricSpeed() ? kKphScale : kMphScale); });
-        s([&] { m_view.clearMapSecondarySettings(); });
-        s([&] { m_view.setMapScale(metricPressure() ? kKpaScale : kInHgScale); });
+        s([&] { showUnitScales(m_view, shell); });
         s([&] { m_state.link.CommErrorCount = 0; });
     });
 }
@@ -176,11 +154,7 @@ void RealTimeDisplay::pollCycle() {
 
         float pressure = 0;
         s([&] { pressure = ReadMAP(); });
-        s([&] {
-            m_view.setNeedle(LiveGauge::Map, metricPressure() ? static_cast<double>(pressure) *
-                                                                    LiveValues::kKpaPerInHg
-                                                              : pressure);
-        });
+        s([&] { showPressure(m_view, shell, pressure); });
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::BatVolts, ReadBAT()); });
@@ -188,19 +162,15 @@ void RealTimeDisplay::pollCycle() {
 
         float rpm = 0;
         s([&] { rpm = ReadRPM(); });
-        s([&] { m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption); });
-        s([&] { m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm)); });
+        s([&] { showEngineSpeed(m_view, rpm); });
         if (!pause()) return;
 
         double speed = 0;
         s([&] {
             const float kph = ReadVSS();
-            speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
+            speed = metricSpeed(shell) ? kph : kph * LiveValues::kMphPerKph;
         });
-        s([&] { m_view.setNeedle(LiveGauge::Speedometer, speed); });
-        s([&] { m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kValueCaption); });
-        s([&] { m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed)); });
+        s([&] { showVehicleSpeed(m_view, speed); });
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, ReadCOIL1()); });
