@@ -1,5 +1,6 @@
 #include "chart/ChartWindow.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,9 +12,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "chart/ReplayGaugesWindow.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
 
@@ -42,6 +45,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& text) {
 // A wheel notch narrows the window to this share of its width (and widens it by its inverse).
 constexpr double kZoomPerNotch = 0.8;
 
+// The replay redraws the chart and gauges at most this often (about 30 times a second, which
+// leaves the gauges time to paint); at 4x and 16x a short interval's records fall due faster than
+// that, and the ones between two frames are skipped.
+constexpr int kReplayFrameMs = 33;
+constexpr qint64 kUsPerMs = 1000;
+// The replayed gauges stand beside the chart, this far from its edge.
+constexpr int kGaugesGap = 8;
+
 // A readout value: bold, in a box of fixed size. A label of fixed size never asks its layout to
 // be redone when its text changes, so a marker step repaints the readouts and nothing else.
 QLabel* readout(QWidget* parent, const char* name, int width) {
@@ -67,7 +78,10 @@ void setElidedText(QLabel* l, const QString& text) {
 
 ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompts,
                          QPrinter& printer, const QString& programFolder, QWidget* parent)
-    : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
+    : QDialog(parent),
+      m_printer(std::make_unique<QtPrinter>(printer)),
+      m_shell(shell),
+      m_data(data) {
     setObjectName(QStringLiteral("frmChart1"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging Program - Chart Display"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -86,6 +100,7 @@ ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompt
     m_logic->load();
     colourReadouts();
     refresh();
+    updateReplayControls();
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -108,7 +123,7 @@ void ChartWindow::build() {
         act([&] { m_logic->scrollTo(value); });
     });
     // The two cursors' readout: three lines of fixed height, empty with the marker alone; the
-    // buttons beside it.
+    // replay controls and the buttons beside it.
     m_lblCursorReadout = new QLabel(this);
     m_lblCursorReadout->setObjectName(QStringLiteral("lblCursorReadout"));
     m_lblCursorReadout->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -117,6 +132,7 @@ void ChartWindow::build() {
     m_lblCursorReadout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* strip = new QHBoxLayout;
     strip->addWidget(m_lblCursorReadout, 1);
+    strip->addWidget(buildReplayControls());
     strip->addWidget(buildButtons());
     root->addLayout(strip);
 
@@ -211,10 +227,12 @@ QWidget* ChartWindow::buildButtons() {
     };
     addButton("cmdReset", QStringLiteral("Reset Time Display"),
               [this] { act([&] { m_logic->resetTimeDisplay(); }); });
-    addButton("cmdPrint", QStringLiteral("Print"), [this] { act([&] { m_logic->print(); }); });
+    addButton("cmdPrint", QStringLiteral("Print"),
+              [this] { withReplayHeld([&] { act([&] { m_logic->print(); }); }); });
     addButton("cmdSaveImage", QStringLiteral("Save Image..."),
-              [this] { m_logic->saveChartImage(); });
-    addButton("cmdExportCsv", QStringLiteral("Export CSV..."), [this] { m_logic->exportCsv(); });
+              [this] { withReplayHeld([&] { m_logic->saveChartImage(); }); });
+    addButton("cmdExportCsv", QStringLiteral("Export CSV..."),
+              [this] { withReplayHeld([&] { m_logic->exportCsv(); }); });
     addButton("cmdClearCursor", QStringLiteral("Clear Cursor B"),
               [this] { act([&] { m_logic->clearCursorB(); }); });
     addButton("cmdExit", QStringLiteral("Exit"), [this] { close(); });
@@ -226,6 +244,13 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     QWidget* focus = focusWidget();
     const bool chartFocused = focus && (focus == m_chart || m_chart->isAncestorOf(focus));
     const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Esc stops a replay (or puts away the gauges of one played to the end) wherever the focus
+    // is, before it clears cursor B or closes the window.
+    if (event->key() == Qt::Key_Escape &&
+        ((m_replay && m_replay->active()) || m_replayGauges->isVisible())) {
+        stopReplay();
+        return;
+    }
     if (chartFocused) {
         switch (event->key()) {
             case Qt::Key_Left:
@@ -296,6 +321,143 @@ void ChartWindow::refresh() {
     m_scroll->setSingleStep(bar.smallChange());
     m_scroll->setValue(bar.value());
     m_refreshing = false;
+}
+
+QWidget* ChartWindow::buildReplayControls() {
+    auto* frame = new QGroupBox(QStringLiteral("Replay"), this);
+    frame->setObjectName(QStringLiteral("fraReplay"));
+    auto* box = new QHBoxLayout(frame);
+    m_cmdReplayPlay = new QPushButton(frame);
+    m_cmdReplayPlay->setObjectName(QStringLiteral("cmdReplayPlay"));
+    m_cmdReplayPlay->setAutoDefault(false);
+    m_cmdReplayPlay->setToolTip(
+        QStringLiteral("Play the log through the gauges from the marker (or the start)"));
+    m_cboReplaySpeed = new QComboBox(frame);
+    m_cboReplaySpeed->setObjectName(QStringLiteral("cboReplaySpeed"));
+    for (int speed : LogReplay::kSpeeds)
+        m_cboReplaySpeed->addItem(QStringLiteral("%1\u00d7").arg(speed), speed);
+    m_cboReplaySpeed->setToolTip(
+        QStringLiteral("Replay speed: 1\u00d7 is the pace it was logged at"));
+    m_cmdReplayStop = new QPushButton(QStringLiteral("Stop"), frame);
+    m_cmdReplayStop->setObjectName(QStringLiteral("cmdReplayStop"));
+    m_cmdReplayStop->setAutoDefault(false);
+    box->addWidget(m_cmdReplayPlay);
+    box->addWidget(m_cboReplaySpeed);
+    box->addWidget(m_cmdReplayStop);
+    connect(m_cmdReplayPlay, &QPushButton::clicked, this, [this] { playOrPauseReplay(); });
+    connect(m_cmdReplayStop, &QPushButton::clicked, this, [this] { stopReplay(); });
+    connect(m_cboReplaySpeed, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_replay) return;
+        m_replay->setSpeed(m_cboReplaySpeed->currentData().toInt());
+        if (m_replay->state() == LogReplay::State::Playing) armReplayTimer();
+        if (m_replay->active()) showReplayRecord(m_replay->record());
+    });
+
+    m_replayTimer = new QTimer(this);
+    m_replayTimer->setObjectName(QStringLiteral("tmrReplay"));
+    m_replayTimer->setSingleShot(true);
+    m_replayTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_replayTimer, &QTimer::timeout, this, [this] { replayTick(); });
+
+    m_replayGauges = new ReplayGaugesWindow(m_shell, m_data, this);
+    connect(m_replayGauges, &QDialog::finished, this, [this] { stopReplay(); });
+    return frame;
+}
+
+void ChartWindow::playOrPauseReplay() {
+    if (!m_logic->chartConfigured() || m_data.RecordCount < 1) return;
+    if (m_replay && m_replay->state() == LogReplay::State::Playing) {
+        m_replay->pause();
+        m_replayTimer->stop();
+        showReplayRecord(m_replay->record());
+    } else if (m_replay && m_replay->state() == LogReplay::State::Paused) {
+        m_replay->resume();
+        showReplayRecord(m_replay->record());
+        armReplayTimer();
+    } else {
+        m_replay =
+            std::make_unique<LogReplay>(*m_replayClock, m_shell.LogInterval, m_data.RecordCount);
+        m_replay->setSpeed(m_cboReplaySpeed->currentData().toInt());
+        const int first = m_replay->start(m_logic->markerRecord());
+        m_replayGauges->prepare();
+        if (!m_replayGauges->isVisible()) {
+            // Beside the chart when the screen has room, else over its right-hand side.
+            QRect place(QPoint(frameGeometry().right() + kGaugesGap, geometry().top()),
+                        m_replayGauges->size());
+            if (const QScreen* screen = this->screen()) {
+                const QRect room = screen->availableGeometry();
+                place.moveRight(std::min(place.right(), room.right()));
+                place.moveLeft(std::max(place.left(), room.left()));
+            }
+            m_replayGauges->move(place.topLeft());
+            m_replayGauges->show();
+        }
+        showReplayRecord(first);
+        armReplayTimer();
+    }
+    updateReplayControls();
+}
+
+void ChartWindow::stopReplay() {
+    if (m_replayTimer) m_replayTimer->stop();
+    const bool wasActive = m_replay && m_replay->active();
+    if (m_replay) m_replay->stop();
+    m_replayShown = -1;
+    if (m_replayGauges && m_replayGauges->isVisible()) m_replayGauges->hide();
+    if (wasActive || m_replay) updateReplayControls();
+}
+
+void ChartWindow::replayTick() {
+    if (!m_replay || m_replay->state() != LogReplay::State::Playing) return;
+    const int record = m_replay->advance();
+    if (record != m_replayShown || !m_replay->active()) showReplayRecord(record);
+    if (m_replay->state() == LogReplay::State::Playing)
+        armReplayTimer();
+    else
+        updateReplayControls();  // the end of the log: the gauges keep its last record
+}
+
+void ChartWindow::showReplayRecord(int record) {
+    m_replayShown = record;
+    m_logic->followRecord(record);
+    refresh();
+    m_replayGauges->showRecord(record, m_replay->speed(),
+                               m_replay->state() == LogReplay::State::Paused);
+}
+
+void ChartWindow::armReplayTimer() {
+    const qint64 us = m_replay->usUntilNext();
+    if (us < 0) return;
+    const qint64 ms = (us + kUsPerMs - 1) / kUsPerMs;
+    m_replayTimer->start(int(std::max<qint64>(ms, kReplayFrameMs)));
+}
+
+void ChartWindow::updateReplayControls() {
+    const bool possible = m_logic->chartConfigured() && m_data.RecordCount > 0;
+    const LogReplay::State state = m_replay ? m_replay->state() : LogReplay::State::Stopped;
+    m_cmdReplayPlay->setText(state == LogReplay::State::Playing  ? QStringLiteral("Pause")
+                             : state == LogReplay::State::Paused ? QStringLiteral("Resume")
+                                                                 : QStringLiteral("Play"));
+    m_cmdReplayPlay->setEnabled(possible);
+    m_cboReplaySpeed->setEnabled(possible);
+    m_cmdReplayStop->setEnabled(state != LogReplay::State::Stopped ||
+                                (m_replayGauges && m_replayGauges->isVisible()));
+}
+
+void ChartWindow::replayFromMarker() {
+    if (!m_replay || !m_replay->active()) return;
+    const int marker = m_logic->markerRecord();
+    if (marker == m_replayShown || marker < 0 || marker >= m_data.RecordCount) return;
+    m_replay->seek(marker);
+    m_replayShown = marker;
+    m_replayGauges->showRecord(marker, m_replay->speed(),
+                               m_replay->state() == LogReplay::State::Paused);
+    if (m_replay->state() == LogReplay::State::Playing) armReplayTimer();
+}
+
+void ChartWindow::done(int result) {
+    stopReplay();
+    QDialog::done(result);
 }
 
 }  // namespace zr60b

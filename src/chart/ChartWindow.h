@@ -2,7 +2,9 @@
 // bar, the trace and time-scale options, the marker and cursor readouts, engine status,
 // diagnostic code and log interval, and the Reset, Print, Save Image, Export CSV, Clear Cursor B
 // and Exit buttons. The chart takes the keyboard while it has the focus (arrows, Shift+arrows,
-// Esc, Home, N, P). A thin view: ChartWindowLogic does the work, this binds it.
+// Esc, Home, N, P). The Replay frame plays the log through the live gauges at 1x, 4x or 16x, the
+// marker following; Esc, Stop or closing either window ends it. A thin view: ChartWindowLogic and
+// LogReplay do the work, this binds them.
 #pragma once
 
 #include <QDialog>
@@ -10,17 +12,23 @@
 #include <memory>
 
 #include "chart/ChartWindowLogic.h"
+#include "chart/LogReplay.h"
+#include "platform/QtClock.h"
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QPrinter;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace zr60b {
 
 class QtChartView;
 class QtPrinter;
+class ReplayGaugesWindow;
 
 class ChartWindow : public QDialog {
     Q_OBJECT
@@ -35,6 +43,21 @@ public:
     // Shows the logic's values on the controls.
     void refresh();
 
+    // The replay: Play starts it at the marker (or the start), then pauses and resumes it.
+    void playOrPauseReplay();
+    void stopReplay();
+    // Shows the record due now and waits for the next; what the replay's timer runs.
+    void replayTick();
+    // The replay's pace comes from this clock (the steady clock unless a test gives another).
+    void setReplayClock(const Clock& clock) { m_replayClock = &clock; }
+    // Null before the first replay.
+    const LogReplay* replay() const { return m_replay.get(); }
+    ReplayGaugesWindow& replayGauges() { return *m_replayGauges; }
+    // The record the gauges and the marker show, -1 with no replay.
+    int replayShownRecord() const { return m_replayShown; }
+
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -46,8 +69,23 @@ private:
     void act(Action action) {
         action();
         refresh();
+        replayFromMarker();
     }
     void colourReadouts();
+    QWidget* buildReplayControls();
+    void showReplayRecord(int record);
+    void armReplayTimer();
+    void updateReplayControls();
+    // The user moved the marker while the replay runs: it goes on from there.
+    void replayFromMarker();
+    // Runs `action` (a print or a save) with the replay held still.
+    template <class Action>
+    void withReplayHeld(Action action) {
+        const bool playing = m_replay && m_replay->state() == LogReplay::State::Playing;
+        if (playing) playOrPauseReplay();
+        action();
+        if (playing && m_replay->state() == LogReplay::State::Paused) playOrPauseReplay();
+    }
 
     QtChartView* m_chart = nullptr;
     QScrollBar* m_scroll = nullptr;
@@ -63,8 +101,19 @@ private:
     QLabel* m_lblDiagCodeNum = nullptr;
     QLabel* m_lblLogIntervalData = nullptr;
     QLabel* m_lblCursorReadout = nullptr;
+    QPushButton* m_cmdReplayPlay = nullptr;
+    QPushButton* m_cmdReplayStop = nullptr;
+    QComboBox* m_cboReplaySpeed = nullptr;
+    QTimer* m_replayTimer = nullptr;
+    ReplayGaugesWindow* m_replayGauges = nullptr;
     std::unique_ptr<QtPrinter> m_printer;
     std::unique_ptr<ChartWindowLogic> m_logic;
+    const ShellState& m_shell;
+    const LogData& m_data;
+    QtClock m_steadyClock;
+    const Clock* m_replayClock = &m_steadyClock;
+    std::unique_ptr<LogReplay> m_replay;
+    int m_replayShown = -1;
     bool m_refreshing = false;
 };
 

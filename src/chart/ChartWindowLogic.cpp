@@ -35,6 +35,8 @@ constexpr double kMaxPixel = 1e6;
 // of overflowing the box or being cut.
 constexpr int kReadoutChars = 9;
 constexpr int kExponentDigits = 2;
+// A replay turning the page leaves this share of the window behind the marker.
+constexpr float kReplayLeadShare = 0.05f;
 // A window the mouse chose scrolls a sixth of its width per arrow of the scroll bar.
 constexpr int kFreeSmallChangeParts = 6;
 
@@ -290,6 +292,27 @@ void ChartWindowLogic::moveMarker(int records) {
                     std::clamp<int>(toInt16(time), m_scroll.minimum(), m_scroll.maximum()));
         });
         s([&] { showRecord(target); });
+    });
+}
+
+void ChartWindowLogic::followRecord(int record) {
+    if (!m_chartConfigured || record < 0 || record >= m_data.RecordCount) return;
+    runProcedure(m_prompts, {}, [&](Steps& s) {
+        const float time = m_data.LogTime[std::size_t(record)];
+        s([&] { m_chart.setMarkerValue(kMarker, time); });
+        s([&] {
+            const double lo = m_chart.axisMinimum(kAxisX);
+            const double hi = m_chart.axisMaximum(kAxisX);
+            if (time >= lo && time <= hi) return;
+            // Ahead of the window, the page turns so the ride to come is in sight; anywhere
+            // else (a seek back) the marker is centred.
+            const float lead = m_windowWidth * kReplayLeadShare;
+            const double centre =
+                time > hi ? std::floor(time + m_windowWidth / 2 - lead) : double(time);
+            m_scroll.setValue(
+                std::clamp<int>(toInt16(centre), m_scroll.minimum(), m_scroll.maximum()));
+        });
+        s([&] { showRecord(record); });
     });
 }
 

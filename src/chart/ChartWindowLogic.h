@@ -59,6 +59,9 @@ public:
     void resetTimeDisplay();
     // Arrow keys: the marker moves this many records (readouts as for a click).
     void moveMarker(int records);
+    // A replay shows `record`: the marker and its readouts move there, and when the marker
+    // runs off the right of the time window the window turns over to start just before it.
+    void followRecord(int record);
     // The mouse wheel: the window's width times `factor`, the time `at` kept in place.
     void zoom(double factor, double at);
     // A drag: the window slides by this many seconds.
@@ -87,6 +90,8 @@ public:
     // The record under cursor B, -1 when it is not placed.
     int cursorBRecord() const { return m_cursorB; }
     int markerRecord() const { return m_markerRecord; }
+    // Whether the chart template loaded and the traces are drawn.
+    bool chartConfigured() const { return m_chartConfigured; }
     const std::vector<LogEvent>& events() const { return m_events; }
     TimeWindow visibleWindow() const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Procedure.h"
+#include "realtime/GaugeUnits.h"
 #include "realtime/LiveValues.h"
 
 namespace zr60b {
@@ -16,14 +17,8 @@ constexpr int kDiagReply = 3;   // echo, status flags, diagnostic code
 constexpr int kLowByte = 0xFF;
 constexpr int kHighByte = 0xFF00;
 constexpr int kByteShift = 256;
-constexpr double kRpmPerDialUnit = 1000.0;
 const QString kZeroCaption = QStringLiteral("0");
 
-// The yellow zone starts at 55 mph, about 90 km/h.
-const SpeedometerScale kMphScale{80, 120, 10, 55};
-const SpeedometerScale kKphScale{120, 200, 20, 90};
-const LinearScale kInHgScale{-1, 31, -1, 31, 0, 30, 5, QStringLiteral("In-Hg")};
-const LinearScale kKpaScale{-1, 105, 0, 105, 0, 100, 10, QStringLiteral("kPa")};
 
 // Marks a poll cycle as running for as long as it runs, however it ends.
 class PollingScope {
@@ -43,15 +38,6 @@ RealTimeDisplay::RealTimeDisplay(ProgramState& state, ModuleLink& link, Clock& c
                                  Prompts& prompts, RealTimeView& view)
     : m_state(state), m_link(link), m_clock(clock), m_prompts(prompts), m_view(view) {}
 
-// Any unit text but the exact imperial one selects the metric unit, for scale and values alike.
-bool RealTimeDisplay::metricSpeed() const {
-    return m_state.shell.VSSUnits != QLatin1String("MPH");
-}
-
-bool RealTimeDisplay::metricPressure() const {
-    return m_state.shell.PressureUnits != QLatin1String("In-Hg");
-}
-
 bool RealTimeDisplay::mayGoOn() const {
     return !m_state.shell.EscapePressed && m_state.shell.RealTimeActive;
 }
@@ -69,12 +55,7 @@ void RealTimeDisplay::open() {
         // pressed while it polls stops them until it is opened again.
         shell.EscapePressed = false;
         m_view.setPaused(false);
-        m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kUnitsCaption);
-        m_view.setCaption(LiveGauge::Speedometer,
-                          metricSpeed() ? QStringLiteral("KPH") : QStringLiteral("MPH"));
-        m_view.setSpeedometerScale(metricSpeed() ? kKphScale : kMphScale);
-        m_view.clearMapSecondarySettings();
-        m_view.setMapScale(metricPressure() ? kKpaScale : kInHgScale);
+        showUnitScales(m_view, shell);
         m_state.link.CommErrorCount = 0;
     });
 }
@@ -146,25 +127,18 @@ void RealTimeDisplay::pollCycle() {
         if (!pause()) return;
 
         const float pressure = s.get([&] { return readManifoldPressure(); }, 0.0f);
-        m_view.setNeedle(
-            LiveGauge::Map,
-            metricPressure() ? static_cast<double>(pressure) * LiveValues::kKpaPerInHg : pressure);
+        showPressure(m_view, shell, pressure);
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::BatVolts, readBattery()); });
         if (!pause()) return;
 
         const float rpm = s.get([&] { return readEngineSpeed(); }, 0.0f);
-        m_view.setNeedle(LiveGauge::Tach, rpm / kRpmPerDialUnit);
-        m_view.setDisplayMode(LiveGauge::Tach, DialMode::kValueCaption);
-        m_view.setCaption(LiveGauge::Tach, LiveValues::wholeNumber(rpm));
+        showEngineSpeed(m_view, rpm);
         if (!pause()) return;
 
         const float kph = s.get([&] { return readVehicleSpeed(); }, 0.0f);
-        const double speed = metricSpeed() ? kph : kph * LiveValues::kMphPerKph;
-        m_view.setNeedle(LiveGauge::Speedometer, speed);
-        m_view.setDisplayMode(LiveGauge::Speedometer, DialMode::kValueCaption);
-        m_view.setCaption(LiveGauge::Speedometer, LiveValues::wholeNumber(speed));
+        showVehicleSpeed(m_view, metricSpeed(shell) ? kph : kph * LiveValues::kMphPerKph);
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, readCoil1Advance()); });

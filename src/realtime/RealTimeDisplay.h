@@ -48,8 +48,6 @@ private:
     float readValue(quint8 command, float (*decode)(quint8));
     void pollCycle();
     bool mayGoOn() const;
-    bool metricSpeed() const;
-    bool metricPressure() const;
 
     ProgramState& m_state;
     ModuleLink& m_link;

@@ -65,7 +65,26 @@ void advanceScale(LinearGauge* gauge) {
 
 RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
                              QWidget* frame)
-    : QWidget(frame), m_display(state, link, clock, prompts, *this) {
+    : QWidget(frame),
+      m_display(std::make_unique<RealTimeDisplay>(state, link, clock, prompts, *this)) {
+    build();
+    connect(m_resume, &QPushButton::clicked, this, [this] { m_display->resume(); });
+
+    // Runs for the life of the window; RealTimeActive alone decides whether a tick polls.
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("tmrDataRead"));
+    m_timer->setInterval(RealTimeDisplay::kTickMs);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_display->pollOnce(); });
+    m_timer->start();
+}
+
+RealTimePanel::RealTimePanel(QWidget* frame) : QWidget(frame) {
+    build();
+}
+
+RealTimePanel::~RealTimePanel() = default;
+
+void RealTimePanel::build() {
     setObjectName(QStringLiteral("pnlRealTimeData"));
 
     // Design-time scales; opening the display sets the speed and pressure ones in the units.
@@ -146,16 +165,10 @@ RealTimePanel::RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 1);
 
-    connect(m_close, &QPushButton::clicked, this,
-            [this] { m_display.close(); });
-    connect(m_resume, &QPushButton::clicked, this, [this] { m_display.resume(); });
-
-    // Runs for the life of the window; RealTimeActive alone decides whether a tick polls.
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("tmrDataRead"));
-    m_timer->setInterval(RealTimeDisplay::kTickMs);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_display.pollOnce(); });
-    m_timer->start();
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        if (m_display) m_display->close();
+        emit closeClicked();
+    });
 }
 
 DialGauge* RealTimePanel::dial(LiveGauge gauge) const {

@@ -1,10 +1,13 @@
 // The live-values panel of the main window: the two dials, the four linear gauges, the
 // diagnostic code and status labels, the Close button and the poll timer, which runs for
 // the life of the window and polls only while the display is open. When Esc stops the gauges a
-// notice says so, with a Resume button beside it.
+// notice says so, with a Resume button beside it. Without a module the same panel shows the
+// gauges alone, driven by something else (a replay of the log), its Close button only asking
+// to be closed.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "realtime/RealTimeDisplay.h"
 #include "realtime/RealTimeView.h"
@@ -24,8 +27,12 @@ public:
     // `frame` is the main window's frame for the gauges: the panel shows and hides it.
     RealTimePanel(ProgramState& state, ModuleLink& link, Clock& clock, Prompts& prompts,
                   QWidget* frame);
+    // The gauges alone: no poll, no timer.
+    explicit RealTimePanel(QWidget* frame);
+    ~RealTimePanel() override;
 
-    RealTimeDisplay& display() { return m_display; }
+    // The live poll; only a panel built with the module has one.
+    RealTimeDisplay& display() { return *m_display; }
 
     void setFrameVisible(bool visible) override;
     void setNeedle(LiveGauge gauge, double value) override;
@@ -38,7 +45,12 @@ public:
     void setStatusText(const QString& text) override;
     void setPaused(bool paused) override;
 
+signals:
+    // The Close button was clicked (after a live display has closed itself).
+    void closeClicked();
+
 private:
+    void build();
     DialGauge* dial(LiveGauge gauge) const;
 
     DialGauge* m_tach = nullptr;
@@ -53,7 +65,7 @@ private:
     QLabel* m_pausedNotice = nullptr;
     QPushButton* m_resume = nullptr;
     QTimer* m_timer = nullptr;
-    RealTimeDisplay m_display;
+    std::unique_ptr<RealTimeDisplay> m_display;
 };
 
 }  // namespace zr60b

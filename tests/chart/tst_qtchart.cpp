@@ -2,6 +2,7 @@
 // Set ZR60B_KEEP_ARTIFACTS to a folder to keep the window picture and the printed PDF there.
 #include <qcustomplot.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -10,17 +11,22 @@
 #include <QtTest>
 
 #include "chart/ChartWindow.h"
+#include "chart/ReplayGaugesWindow.h"
+#include "data/NumberFormat.h"
 #include "platform/ChartTemplate.h"
+#include "platform/DialGauge.h"
 #include "platform/Failure.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrinter.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SimulatorRide.h"
+#include "support/VirtualClock.h"
 
 using namespace zr60b;
 using zr60b::test::ScriptedPrompts;
 using zr60b::test::countColour;
 using zr60b::test::loadSimulatorRide;
+using zr60b::test::VirtualClock;
 
 namespace {
 const QString kResources = QStringLiteral("../../resources");
@@ -92,6 +98,10 @@ private slots:
     void fitsA1024By768Screen();
     void analysisViewShowsBothCursorsAndEvents();
     void printsToPdf();
+    void replayDrivesGaugesAndMarker();
+    void replayStopsOnEscAndOnClosingEitherWindow_data();
+    void replayStopsOnEscAndOnClosingEitherWindow();
+    void replayGoesOnFromAMarkerTheUserMoves();
     void histogramBars();
     void printerMetricsAndLines();
     void printerWithoutOutputIsReported();
@@ -452,6 +462,144 @@ void TestQtChart::printerWithoutOutputIsReported() {
                  QStringLiteral("No printer is available. Choose a printer, or printing to a PDF "
                                 "file, with Print Setup."));
     }
+}
+
+void TestQtChart::replayDrivesGaugesAndMarker() {
+    WindowRig rig;
+    rig.shell.VSSUnits = QStringLiteral("KPH");
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    VirtualClock clock;
+    window.setReplayClock(clock);
+    auto* play = rig.find<QPushButton>("cmdReplayPlay");
+    auto* stop = rig.find<QPushButton>("cmdReplayStop");
+    auto* speed = rig.find<QComboBox>("cboReplaySpeed");
+    QCOMPARE(play->text(), QStringLiteral("Play"));
+    QVERIFY(!stop->isEnabled());
+    QCOMPARE(speed->count(), 3);
+    speed->setCurrentIndex(1);  // 4x
+
+    // The load left the marker past the end: the replay starts at the first record.
+    QTest::mouseClick(play, Qt::LeftButton);
+    ReplayGaugesWindow& gauges = window.replayGauges();
+    QVERIFY(gauges.isVisible());
+    QCOMPARE(window.replay()->state(), LogReplay::State::Playing);
+    QCOMPARE(window.replay()->speed(), 4);
+    QCOMPARE(window.logic().markerRecord(), 0);
+    QCOMPARE(play->text(), QStringLiteral("Pause"));
+    QVERIFY(stop->isEnabled());
+    // The same gauges as the live display, in the chosen units.
+    auto* speedometer = gauges.findChild<DialGauge*>("gauSpeedometer");
+    QVERIFY(speedometer);
+    QCOMPARE(speedometer->maximum(), 200.0);
+
+    const qint64 step = window.replay()->usUntilNext();
+    // The ride's interval at 4x.
+    QCOMPARE(step, qint64(std::llround(double(rig.shell.LogInterval) * 1e6)) / 4);
+    clock.advanceTo(clock.nowUs() + 120 * step);
+    window.replayTick();
+    QCOMPARE(window.replayShownRecord(), 120);
+    QCOMPARE(window.logic().markerRecord(), 120);
+    const auto i = std::size_t(120);
+    QCOMPARE(gauges.findChild<DialGauge*>("gauTach")->value(), double(rig.data.LogRPM[i]) / 1000);
+    QVERIFY(qAbs(speedometer->value() - double(rig.data.LogVSS[i]) * 1.6093) < 1e-3);
+    QVERIFY2(gauges.findChild<QLabel*>("lblReplayPosition")->text().contains("record 121 of 4000"),
+             qPrintable(gauges.findChild<QLabel*>("lblReplayPosition")->text()));
+    QCOMPARE(rig.find<QLabel>("lblMarkerTime")->text(),
+             formatNumber(rig.data.LogTime[i], QStringLiteral("##0.0")) + QStringLiteral(" Sec "));
+
+    // Pause holds the record however long it lasts.
+    QTest::mouseClick(play, Qt::LeftButton);
+    QCOMPARE(play->text(), QStringLiteral("Resume"));
+    clock.advanceTo(clock.nowUs() + 1'000'000'000);
+    window.replayTick();
+    QCOMPARE(window.logic().markerRecord(), 120);
+    QTest::mouseClick(play, Qt::LeftButton);
+    QCOMPARE(play->text(), QStringLiteral("Pause"));
+
+    // To the end of the log: the replay stops there, the gauges keep the last record.
+    clock.advanceTo(clock.nowUs() + qint64(kLogRecords) * step);
+    window.replayTick();
+    QCOMPARE(window.logic().markerRecord(), kLogRecords - 1);
+    QVERIFY(!window.replay()->active());
+    QCOMPARE(play->text(), QStringLiteral("Play"));
+    QVERIFY(gauges.isVisible());
+    QCOMPARE(window.logic().visibleWindow().hi, window.logic().totalTime());
+    QVERIFY(window.logic().visibleWindow().lo <= rig.data.LogTime[kLogRecords - 1]);
+    // Esc puts the gauges of a replay played to the end away; the chart stays open.
+    window.chart().setFocus();
+    QTest::keyClick(&window.chart(), Qt::Key_Escape);
+    QVERIFY(!gauges.isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(rig.prompts.remaining().isEmpty());
+}
+
+void TestQtChart::replayStopsOnEscAndOnClosingEitherWindow_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Stop") << "stop";
+    QTest::newRow("Esc on the chart") << "esc";
+    QTest::newRow("Esc on the gauges") << "gauges esc";
+    QTest::newRow("the gauges' Close button") << "gauges close";
+    QTest::newRow("the gauges' close box") << "gauges close box";
+    QTest::newRow("the chart's Exit") << "exit";
+}
+
+void TestQtChart::replayStopsOnEscAndOnClosingEitherWindow() {
+    QFETCH(QString, how);
+    WindowRig rig;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    VirtualClock clock;
+    window.setReplayClock(clock);
+    QTest::mouseClick(rig.find<QPushButton>("cmdReplayPlay"), Qt::LeftButton);
+    ReplayGaugesWindow& gauges = window.replayGauges();
+    QVERIFY(window.replay()->active());
+    if (how == "stop") {
+        QTest::mouseClick(rig.find<QPushButton>("cmdReplayStop"), Qt::LeftButton);
+    } else if (how == "esc") {
+        window.chart().setFocus();
+        QTest::keyClick(&window.chart(), Qt::Key_Escape);
+    } else if (how == "gauges esc") {
+        QTest::keyClick(&gauges, Qt::Key_Escape);
+    } else if (how == "gauges close") {
+        QTest::mouseClick(gauges.findChild<QPushButton*>("cmdCloseRealTimeData"), Qt::LeftButton);
+    } else if (how == "gauges close box") {
+        gauges.close();
+    } else {
+        QTest::mouseClick(rig.find<QPushButton>("cmdExit"), Qt::LeftButton);
+    }
+    QVERIFY(!window.replay()->active());
+    QVERIFY(!gauges.isVisible());
+    QCOMPARE(rig.find<QPushButton>("cmdReplayPlay")->text(), QStringLiteral("Play"));
+    // Esc stops the replay only; the chart window stays open.
+    QCOMPARE(window.isVisible(), how != "exit");
+    // No timer is left to move the marker afterwards.
+    const int marker = window.logic().markerRecord();
+    clock.advanceTo(60'000'000);
+    window.replayTick();
+    QCOMPARE(window.logic().markerRecord(), marker);
+}
+
+void TestQtChart::replayGoesOnFromAMarkerTheUserMoves() {
+    WindowRig rig;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    VirtualClock clock;
+    window.setReplayClock(clock);
+    window.logic().moveMarker(-1000);  // the replay starts at the marker
+    const int start = window.logic().markerRecord();
+    QTest::mouseClick(rig.find<QPushButton>("cmdReplayPlay"), Qt::LeftButton);
+    QCOMPARE(window.replayShownRecord(), start);
+    // An arrow key while it plays: the replay goes on from the record the marker reached.
+    window.activateWindow();
+    window.chart().setFocus();
+    QTest::keyClick(&window.chart(), Qt::Key_Left);
+    QCOMPARE(window.replay()->record(), start - 1);
+    QCOMPARE(window.replayShownRecord(), start - 1);
+    clock.advanceTo(clock.nowUs() + window.replay()->usUntilNext());
+    window.replayTick();
+    QCOMPARE(window.logic().markerRecord(), start);
 }
 
 QTEST_MAIN(TestQtChart)
