@@ -3,6 +3,7 @@
 // changes, and the peak resident memory with the chart open. Prints one line per figure:
 //   open MS / step MS MS ... / scale MS MS ... / memory MB
 //   bench_chart LOGFILE [STEPS]
+#include <qcustomplot.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -12,14 +13,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cstdio>
-#include <qcustomplot.h>
 
 #include "chart/ChartWindow.h"
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
-#include "support/SkipFailures.h"
 #include "platform/QtChartView.h"
 #include "platform/QtPrompts.h"
+#include "support/SkipFailures.h"
 
 using namespace zr60b;
 
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
 
     // The marker sits a third into the chart; then the arrow key walks it on.
     const QRect area = plot->axisRect()->rect();
-    QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(area.left() + area.width() / 3, area.center().y()));
+    QTest::mouseClick(plot, Qt::LeftButton, {},
+                      QPoint(area.left() + area.width() / 3, area.center().y()));
     settle();
     std::printf("step");
     for (int i = 0; i < steps; ++i) {
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     }
     std::printf("\nscale");
     for (int i = 0; i < 40; ++i) {
-        auto* option = window.findChild<QRadioButton*>(QStringLiteral("optTimeScale%1").arg(i % 4 + 1));
+        auto* option =
+            window.findChild<QRadioButton*>(QStringLiteral("optTimeScale%1").arg(i % 4 + 1));
         if (!option) break;
         t.restart();
         option->click();

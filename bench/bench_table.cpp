@@ -26,10 +26,10 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
-#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "sim/LineDelivery.h"
 #include "sim/ModuleModel.h"
+#include "support/SkipFailures.h"
 
 extern char** environ;
 
@@ -176,7 +176,8 @@ private:
 };
 
 // Runs a program to its end; its wall time and the CPU time it used.
-Sample runProgram(const QStringList& argv, const QString& quietOutput = QStringLiteral("/dev/null")) {
+Sample runProgram(const QStringList& argv,
+                  const QString& quietOutput = QStringLiteral("/dev/null")) {
     std::vector<QByteArray> args;
     for (const QString& a : argv) args.push_back(QFile::encodeName(a));
     std::vector<char*> raw;
@@ -185,7 +186,8 @@ Sample runProgram(const QStringList& argv, const QString& quietOutput = QStringL
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     const QByteArray out = QFile::encodeName(quietOutput);
-    posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     Sample s;
     pid_t pid = 0;
     const qint64 t0 = nowNs();
@@ -223,8 +225,8 @@ struct ModeFigures {
 
 void printRow(const char* what, const QString& detail, const std::vector<double>& v,
               const char* unit, double scale, const QString& note) {
-    std::printf("%-28s %-10s %10.3f %10.3f %-3s %s\n", what, qPrintable(detail),
-                minOf(v) * scale, median(v) * scale, unit, qPrintable(note));
+    std::printf("%-28s %-10s %10.3f %10.3f %-3s %s\n", what, qPrintable(detail), minOf(v) * scale,
+                median(v) * scale, unit, qPrintable(note));
 }
 
 }  // namespace
@@ -237,9 +239,12 @@ int main(int argc, char** argv) {
                       QStringLiteral("groups:16"), QStringLiteral("late:3")};
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == u"--rounds") rounds = std::max(1, args[i + 1].toInt());
-        else if (args[i] == u"--chart-rounds") chartRounds = std::max(1, args[i + 1].toInt());
-        else if (args[i] == u"--modes") modes = args[i + 1].split(u',');
+        if (args[i] == u"--rounds")
+            rounds = std::max(1, args[i + 1].toInt());
+        else if (args[i] == u"--chart-rounds")
+            chartRounds = std::max(1, args[i + 1].toInt());
+        else if (args[i] == u"--modes")
+            modes = args[i + 1].split(u',');
     }
 
     QTemporaryDir dir;
@@ -273,9 +278,10 @@ int main(int argc, char** argv) {
                     f.precise.push_back(s.wall);
                     f.preciseCpu.push_back(s.cpu / s.wall);
                 } else {
-                    const Sample s = runProgram({bin + QStringLiteral("/zr60b"),
-                                                 QStringLiteral("download"), QStringLiteral("--port"),
-                                                 sim.device, QStringLiteral("--output"), logFile});
+                    const Sample s =
+                        runProgram({bin + QStringLiteral("/zr60b"), QStringLiteral("download"),
+                                    QStringLiteral("--port"), sim.device,
+                                    QStringLiteral("--output"), logFile});
                     if (!s.ok) std::fprintf(stderr, "bench_table: zr60b download failed\n");
                     allOk = allOk && s.ok;
                     f.program.push_back(s.wall);
@@ -302,11 +308,13 @@ int main(int argc, char** argv) {
         reads.push_back(t.nsecsElapsed() / 1e9);
         t.restart();
         QFile out(dir.filePath(QStringLiteral("written.log")));
-        const bool written = out.open(QIODevice::WriteOnly) &&
-                             out.write(LogFileWriter::wholeFile(state, QStringLiteral("ZR60B"))) > 0;
+        const bool written =
+            out.open(QIODevice::WriteOnly) &&
+            out.write(LogFileWriter::wholeFile(state, QStringLiteral("ZR60B"))) > 0;
         out.close();
         writes.push_back(t.nsecsElapsed() / 1e9);
-        const Sample info = runProgram({bin + QStringLiteral("/zr60b"), QStringLiteral("info"), logFile});
+        const Sample info =
+            runProgram({bin + QStringLiteral("/zr60b"), QStringLiteral("info"), logFile});
         if (end != LogFileEnd::Complete || !written || !info.ok) {
             std::fprintf(stderr, "bench_table: log file figures failed (%d %d %d)\n", int(end),
                          int(written), int(info.ok));
@@ -334,13 +342,15 @@ int main(int argc, char** argv) {
             if (parts[0] == "open") open.push_back(values[0]);
             if (parts[0] == "memory") memory.push_back(values[0]);
             if (parts[0] == "step") allSteps.insert(allSteps.end(), values.begin(), values.end());
-            if (parts[0] == "scale") allScales.insert(allScales.end(), values.begin(), values.end());
+            if (parts[0] == "scale")
+                allScales.insert(allScales.end(), values.begin(), values.end());
         }
     }
 
-    std::printf("\nZR60B Log benchmark: %d interleaved rounds, zr60b-sim --pace over a "
-                "pseudo-terminal, min and median\n\n",
-                rounds);
+    std::printf(
+        "\nZR60B Log benchmark: %d interleaved rounds, zr60b-sim --pace over a "
+        "pseudo-terminal, min and median\n\n",
+        rounds);
     std::printf("%-28s %-10s %10s %10s %-3s %s\n", "download (whole memory)", "delivery", "min",
                 "median", "", "min vs precise / vs floor, CPU share of wall (median)");
     for (const ModeFigures& f : figures) {
@@ -363,9 +373,13 @@ int main(int argc, char** argv) {
     std::printf("%-28s\n", "chart window (offscreen)");
     printRow("  open a log to chart drawn", QString(), open, "ms", 1, QString());
     printRow("  marker step", QString(), allSteps, "ms", 1,
-             QStringLiteral("99th percentile %1 ms of %2").arg(percentile(allSteps, 0.99), 0, 'f', 3).arg(allSteps.size()));
+             QStringLiteral("99th percentile %1 ms of %2")
+                 .arg(percentile(allSteps, 0.99), 0, 'f', 3)
+                 .arg(allSteps.size()));
     printRow("  time-scale change", QString(), allScales, "ms", 1,
-             QStringLiteral("99th percentile %1 ms of %2").arg(percentile(allScales, 0.99), 0, 'f', 3).arg(allScales.size()));
+             QStringLiteral("99th percentile %1 ms of %2")
+                 .arg(percentile(allScales, 0.99), 0, 'f', 3)
+                 .arg(allScales.size()));
     printRow("  peak memory, chart open", QString(), memory, "MB", 1, QString());
     if (!allOk) std::printf("\nA RUN FAILED: the figures above are not valid\n");
     return allOk ? 0 : 1;

@@ -8,8 +8,8 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
-#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
+#include "support/SkipFailures.h"
 
 using namespace zr60b;
 

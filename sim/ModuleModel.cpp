@@ -15,7 +15,8 @@ constexpr quint8 kNoiseByte = 0xA5;
 constexpr int kMaxBlock = 255;
 
 bool isClear(quint8 command) {
-    return command == kCmdClearDataBuffer || command == kCmdClearStatistics || command == kCmdClearCodes;
+    return command == kCmdClearDataBuffer || command == kCmdClearStatistics ||
+           command == kCmdClearCodes;
 }
 }  // namespace
 
@@ -106,7 +107,8 @@ QByteArray ModuleModel::payload() {
             put(readAndAdvance());
             break;
         case kCmdWriteFram:
-            if (!(m_current && m_current->kind == FaultKind::WriteLost)) m_memory[m_address] = arg(1);
+            if (!(m_current && m_current->kind == FaultKind::WriteLost))
+                m_memory[m_address] = arg(1);
             m_address = (m_address + 1) & kAddressMask;
             put(kAck);
             break;
@@ -190,7 +192,8 @@ void ModuleModel::applyFault(std::vector<Emission>& out, bool hasAck) const {
             out.push_back({0, 0, m_current->lineEvent});
             break;
         case FaultKind::StrayByte:
-            out.insert(out.begin() + static_cast<std::ptrdiff_t>(out.size() / 2), {kNoiseByte, 0, 0});
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(out.size() / 2),
+                       {kNoiseByte, 0, 0});
             break;
         case FaultKind::DroppedByte:
             out.erase(out.begin() + static_cast<std::ptrdiff_t>(out.size() / 2));

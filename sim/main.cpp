@@ -66,7 +66,8 @@ void usage(FILE* to) {
         "  --empty-firmware       the identification is the echo and the carriage return only\n"
         "  --write-lost           a byte write is acknowledged but the memory keeps its value\n"
         "  --disconnect-after N   fall silent for good after N block reads\n"
-        "  --stray-byte N         one extra byte in the middle of the reply to the N-th block read\n"
+        "  --stray-byte N         one extra byte in the middle of the reply to the N-th block "
+        "read\n"
         "  --drop-byte N          one byte of the reply to the N-th block read is lost\n"
         "(line error events cannot travel over a pseudo-terminal; the tests raise them in "
         "process)\n",
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
         } else if (arg == QLatin1String("--log-received")) {
             received.setFileName(value());
             if (!received.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-                std::fprintf(stderr, "zr60b-sim: cannot write %s\n", qPrintable(received.fileName()));
+                std::fprintf(stderr, "zr60b-sim: cannot write %s\n",
+                             qPrintable(received.fileName()));
                 return 2;
             }
         } else if (arg == QLatin1String("--firmware")) {

@@ -8,8 +8,9 @@ QString AboutText::notice() {
 
 QString AboutText::build(const QStringList& brandingLines) {
     const QString newLine = QStringLiteral("\n");
-    QString text = brandingLines.value(0) + QStringLiteral(" ZR60B Data Logging Program Revision 3.03") +
-                   newLine + notice() + newLine + newLine;
+    QString text = brandingLines.value(0) +
+                   QStringLiteral(" ZR60B Data Logging Program Revision 3.03") + newLine +
+                   notice() + newLine + newLine;
     for (qsizetype i = 1; i < brandingLines.size(); ++i) text += brandingLines.at(i) + newLine;
     return text;
 }

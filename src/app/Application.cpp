@@ -17,7 +17,8 @@ Application::Application()
     : m_dialogFolder(m_settings, programFolder(), FileDialogFolder::userDocumentsFolder()),
       m_prompts(m_printer, &m_dialogFolder),
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
-      m_services{m_state, m_settings, m_prompts, m_clock, &m_printer, programFolder(), &m_port, &m_link} {
+      m_services{m_state,    m_settings,      m_prompts, m_clock,
+                 &m_printer, programFolder(), &m_port,   &m_link} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
     // Every window carries the program's icon; the desktop entry's name ties the windows to the
     // menu entry and its icon on Wayland.
@@ -41,12 +42,13 @@ void Application::start(const QString& logFile) {
     m_main = std::make_unique<MainWindow>(m_services);
     m_prompts.setParentWidget(m_main.get());
     m_main->setShowChart([this] {
-        ChartWindow chart(m_state.shell, m_state.data, m_prompts, m_printer, m_services.programFolder,
-                        m_main.get());
+        ChartWindow chart(m_state.shell, m_state.data, m_prompts, m_printer,
+                          m_services.programFolder, m_main.get());
         chart.exec();
     });
     m_main->setShowStatistics([this] {
-        StatisticsWindow statistics(m_state.shell, m_state.data, m_prompts, m_printer, m_main.get());
+        StatisticsWindow statistics(m_state.shell, m_state.data, m_prompts, m_printer,
+                                    m_main.get());
         statistics.exec();
     });
     m_main->load();

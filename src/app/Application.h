@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "app/Services.h"
+#include "link/ModuleLink.h"
 #include "platform/FileDialogFolder.h"
 #include "platform/QtClock.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtSettingsStore.h"
-#include "link/ModuleLink.h"
 #include "state/ProgramState.h"
 
 namespace zr60b {

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPoint>
-#include <QRect>
 #include <QPushButton>
+#include <QRect>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,9 +52,11 @@ void HelpWindow::openContents(const QString& path) {
         m_browser->setSource(url);
         m_browser->scrollToAnchor(QStringLiteral("contents"));
     } else {
-        m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The manual <b>%1</b> was not "
-                                          "found in the program's folder. Reinstall the program to restore it.</p>")
-                               .arg(path.toHtmlEscaped()));
+        m_browser->setHtml(
+            QStringLiteral(
+                "<h2>Help is not available</h2><p>The manual <b>%1</b> was not "
+                "found in the program's folder. Reinstall the program to restore it.</p>")
+                .arg(path.toHtmlEscaped()));
     }
     if (!isVisible() && parentWidget()) {
         // Beside the main window's centre rather than wherever the system puts a new window.

@@ -17,7 +17,8 @@ QString withProgramName(QString help) {
     const qsizetype nameStart = usage + 7;
     const qsizetype nameEnd = help.indexOf(u' ', nameStart);
     if (nameEnd < 0) return help;
-    return help.replace(nameStart, nameEnd - nameStart, QString::fromLatin1(LogCommandLine::kProgramName));
+    return help.replace(nameStart, nameEnd - nameStart,
+                        QString::fromLatin1(LogCommandLine::kProgramName));
 }
 }  // namespace
 
@@ -27,9 +28,10 @@ LogCommandLine LogCommandLine::parse(const QStringList& arguments, const QString
     parser.setApplicationDescription(kDescription);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption showVersion = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A log file (.log) to open and chart after start-up."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A log file (.log) to open and chart after start-up."),
+        QStringLiteral("[FILE]"));
     LogCommandLine result;
     const auto fail = [&](const QString& why) {
         result.action = Action::Fail;

@@ -43,11 +43,9 @@ LoggingParametersPanel::LoggingParametersPanel(ProgramState& state, Prompts& pro
     connect(m_text, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_logic.setText(text); });
     // Leaving the text box corrects the value before a click on OK or Upload is handled.
-    connect(m_text, &QLineEdit::editingFinished, this,
-            &LoggingParametersPanel::validateInterval);
+    connect(m_text, &QLineEdit::editingFinished, this, &LoggingParametersPanel::validateInterval);
     connect(m_ok, &QPushButton::clicked, this, &LoggingParametersPanel::keep);
-    connect(m_upload, &QPushButton::clicked, this,
-            &LoggingParametersPanel::upload);
+    connect(m_upload, &QPushButton::clicked, this, &LoggingParametersPanel::upload);
 }
 
 void LoggingParametersPanel::open() {

@@ -5,7 +5,9 @@
 
 namespace zr60b {
 
-MainBackdrop::MainBackdrop(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+MainBackdrop::MainBackdrop(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(false);
+}
 
 void MainBackdrop::setLogo(const QPixmap& logo) {
     m_logo = logo;
@@ -34,7 +36,8 @@ void MainBackdrop::paintEvent(QPaintEvent*) {
     QFont font(QStringLiteral("DejaVu Sans"), 20, QFont::Bold);
     painter.setFont(font);
     painter.setPen(QColor(40, 60, 90));
-    painter.drawText(QRect(0, y - 20, width(), 40), Qt::AlignCenter, QStringLiteral("ZR60B Data Logging"));
+    painter.drawText(QRect(0, y - 20, width(), 40), Qt::AlignCenter,
+                     QStringLiteral("ZR60B Data Logging"));
 }
 
 }  // namespace zr60b

@@ -2,7 +2,9 @@
 
 namespace zr60b {
 
-QString MainCaption::design() { return QStringLiteral("ZR60B Data Logging Program Version 3.0"); }
+QString MainCaption::design() {
+    return QStringLiteral("ZR60B Data Logging Program Version 3.0");
+}
 
 QString MainCaption::branded(const QString& brandLine, const QString& baseCaption) {
     return brandLine + QLatin1Char(' ') + baseCaption;

@@ -22,12 +22,13 @@
 
 #include "app/AboutText.h"
 #include "app/Collection.h"
-#include "app/UnitsDialog.h"
 #include "app/HelpWindow.h"
+#include "app/LoggingParametersPanel.h"
 #include "app/MainBackdrop.h"
 #include "app/MainCaption.h"
 #include "app/PortSelectPanel.h"
 #include "app/ShellSettings.h"
+#include "app/UnitsDialog.h"
 #include "data/CommentPrompt.h"
 #include "data/CsvExport.h"
 #include "data/DataBuffer.h"
@@ -35,7 +36,6 @@
 #include "data/LogFileCommands.h"
 #include "link/ModuleLink.h"
 #include "module/ClearCommands.h"
-#include "app/LoggingParametersPanel.h"
 #include "platform/Procedure.h"
 #include "platform/ProgramFiles.h"
 #include "realtime/RealTimePanel.h"
@@ -90,9 +90,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // and the port choice wait (a port change would close the port under the running exchange).
     if (m_services.link) {
         m_services.link->onBusyChanged = [this](bool busy) {
-            for (const char* name : {"mnuDownload", "mnuClearZR60BBuffer", "mnuClearZR60BStatistics",
-                                     "mnuClearZR60BCodes", "mnuEditZR60BParams", "mnuViewRealTime",
-                                     "mnuPortSetup"})
+            for (const char* name :
+                 {"mnuDownload", "mnuClearZR60BBuffer", "mnuClearZR60BStatistics",
+                  "mnuClearZR60BCodes", "mnuEditZR60BParams", "mnuViewRealTime", "mnuPortSetup"})
                 action(name)->setEnabled(!busy);
             m_fraPortSelect->setEnabled(!busy);
             m_params->setLinkBusy(busy);
@@ -181,9 +181,10 @@ void MainWindow::showRecentFiles() {
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString& path = paths.at(i);
         // Numbered for the keyboard; the name first, its folder after it.
-        const QString text = QStringLiteral("&%1 %2   (%3)")
-                                 .arg(i + 1)
-                                 .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).path()));
+        const QString text =
+            QStringLiteral("&%1 %2   (%3)")
+                .arg(i + 1)
+                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).path()));
         QAction* item = m_recentFilesMenu->addAction(text);
         item->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
         item->setData(path);
@@ -203,15 +204,18 @@ void MainWindow::buildFrames() {
         central->setLogo(QPixmap(ProgramFiles::find(
             ProgramFiles::brandingFolders(m_services.programFolder), splash.at(4))));
     auto* grid = new QGridLayout(central);
-    m_fraRealTimeData = makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
+    m_fraRealTimeData =
+        makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
     if (m_services.link) {
-        m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock, m_services.prompts,
-                                       m_fraRealTimeData);
+        m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock,
+                                       m_services.prompts, m_fraRealTimeData);
         m_fraRealTimeData->layout()->addWidget(m_realTime);
     }
-    m_fraZR60BParams = makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
-    m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings, m_services.link,
-                                          [this] { showCaptionBase(); }, m_fraZR60BParams);
+    m_fraZR60BParams =
+        makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
+    m_params = new LoggingParametersPanel(
+        m_services.state, m_services.prompts, m_services.settings, m_services.link,
+        [this] { showCaptionBase(); }, m_fraZR60BParams);
     m_fraZR60BParams->layout()->addWidget(m_params);
     m_fraPortSelect = makeFrame(central, "fraPortSelect", QStringLiteral("Data Port Setup"));
     m_portSelect = new PortSelectPanel(m_services, m_fraPortSelect);
@@ -222,7 +226,8 @@ void MainWindow::buildFrames() {
     m_prgProgress1->setRange(0, 100);
     m_prgProgress1->setValue(0);
     m_fraProgress1->layout()->addWidget(m_prgProgress1);
-    auto* escapeHint = new QLabel(QStringLiteral("Press Esc to cancel the download."), m_fraProgress1);
+    auto* escapeHint =
+        new QLabel(QStringLiteral("Press Esc to cancel the download."), m_fraProgress1);
     escapeHint->setObjectName(QStringLiteral("lblProgressHint"));
     m_fraProgress1->layout()->addWidget(escapeHint);
 
@@ -264,7 +269,8 @@ void MainWindow::connectCommands() {
         {"mnuHelpContents", &MainWindow::helpContents},
         {"mnuAbout", &MainWindow::about},
     };
-    for (const auto& [name, slot] : commands) connect(action(name), &QAction::triggered, this, slot);
+    for (const auto& [name, slot] : commands)
+        connect(action(name), &QAction::triggered, this, slot);
 }
 
 bool MainWindow::load() {
@@ -289,11 +295,16 @@ bool MainWindow::load() {
         clearFramBuffer(m_services.state.data);
         clearDataBuffer(m_services.state);
         shell.BaseCaption = windowTitle();
-        s([&] { setWindowTitle(MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption)); });
+        s([&] {
+            setWindowTitle(
+                MainCaption::branded(Collection::item(shell.BrandingLines, 1), shell.BaseCaption));
+        });
     });
 }
 
-void MainWindow::showCaptionBase() { setWindowTitle(m_services.state.shell.BaseCaption); }
+void MainWindow::showCaptionBase() {
+    setWindowTitle(m_services.state.shell.BaseCaption);
+}
 
 void MainWindow::showCaptionDataBufferEmpty() {
     setWindowTitle(MainCaption::dataBufferEmpty(m_services.state.shell.BaseCaption));
@@ -314,9 +325,13 @@ void MainWindow::showProgress(const QString& caption) {
     m_fraProgress1->repaint();
 }
 
-void MainWindow::setProgress(int percent) { m_prgProgress1->setValue(qBound(0, percent, 100)); }
+void MainWindow::setProgress(int percent) {
+    m_prgProgress1->setValue(qBound(0, percent, 100));
+}
 
-void MainWindow::hideProgress() { m_fraProgress1->hide(); }
+void MainWindow::hideProgress() {
+    m_fraProgress1->hide();
+}
 
 void MainWindow::closeRealTimeDisplay() {
     if (m_realTime) {
@@ -328,11 +343,14 @@ void MainWindow::closeRealTimeDisplay() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_fraRealTimeData && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    if (watched == m_fraRealTimeData &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         fitRealTimeFrame();
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (m_keyPreview && widget && widget->window() == this) m_services.state.shell.EscapePressed = true;
+        if (m_keyPreview && widget && widget->window() == this)
+            m_services.state.shell.EscapePressed = true;
     }
     return false;  // the key goes on to its control
 }
@@ -356,11 +374,12 @@ void MainWindow::linkCheckAttempt(int attempt, int attempts) {
     }
     const QString port = QStringLiteral("Com%1").arg(m_services.state.shell.CommPort);
     statusBar()->showMessage(
-        attempt <= 1 ? QStringLiteral("Checking the link to the ZR60B on %1...").arg(port)
-                     : QStringLiteral("No answer from the ZR60B on %1 yet: trying again (%2 of %3)...")
-                           .arg(port)
-                           .arg(attempt)
-                           .arg(attempts));
+        attempt <= 1
+            ? QStringLiteral("Checking the link to the ZR60B on %1...").arg(port)
+            : QStringLiteral("No answer from the ZR60B on %1 yet: trying again (%2 of %3)...")
+                  .arg(port)
+                  .arg(attempt)
+                  .arg(attempts));
     // The wait for the module processes no window events: the menu closes and the status line
     // shows now, not after the wait.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -386,9 +405,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // ---- Commands of the main window ---------------------------------------------------------
 
-void MainWindow::exitProgram() { close(); }
+void MainWindow::exitProgram() {
+    close();
+}
 
-void MainWindow::printSetup() { m_services.prompts.printerSetup(QStringLiteral("Printer Setup")); }
+void MainWindow::printSetup() {
+    m_services.prompts.printerSetup(QStringLiteral("Printer Setup"));
+}
 
 void MainWindow::editComment() {
     editLogComment(m_services.prompts, m_services.state.shell);
@@ -442,8 +465,8 @@ void MainWindow::helpContents() {
 }
 
 void MainWindow::about() {
-    m_services.prompts.messageBox(AboutText::build(m_services.state.shell.BrandingLines), Style::kInformation,
-                                  QStringLiteral("About"));
+    m_services.prompts.messageBox(AboutText::build(m_services.state.shell.BrandingLines),
+                                  Style::kInformation, QStringLiteral("About"));
 }
 
 // ---- Commands the other parts of the program fill in -------------------------------------
@@ -462,7 +485,8 @@ void MainWindow::openLogFile(const QString& path) {
 }
 
 void MainWindow::runLogFileCommand(const std::function<void(LogFileCommands&)>& command) {
-    LogFileCommands commands(m_services.state, m_services.prompts, m_services.clock, dataHooks(*this));
+    LogFileCommands commands(m_services.state, m_services.prompts, m_services.clock,
+                             dataHooks(*this));
     command(commands);
     if (!commands.fileUsed().isEmpty()) m_recentFiles.add(commands.fileUsed());
 }
@@ -470,8 +494,8 @@ void MainWindow::runLogFileCommand(const std::function<void(LogFileCommands&)>& 
 void MainWindow::openRecentFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Moved or deleted since: say so, and list it no more.
-        m_services.prompts.messageBox(path + QStringLiteral("\nFile not found."), Style::kExclamation,
-                                      QStringLiteral("Open Log File"));
+        m_services.prompts.messageBox(path + QStringLiteral("\nFile not found."),
+                                      Style::kExclamation, QStringLiteral("Open Log File"));
         m_recentFiles.remove(path);
         return;
     }
@@ -479,7 +503,9 @@ void MainWindow::openRecentFile(const QString& path) {
 }
 
 // Logging interval: shows the interval editor.
-void MainWindow::editLoggingParameters() { m_params->open(); }
+void MainWindow::editLoggingParameters() {
+    m_params->open();
+}
 
 // Live values: shows the gauges and starts the poll.
 void MainWindow::viewRealTime() {
@@ -490,8 +516,7 @@ void MainWindow::viewRealTime() {
 void MainWindow::download() {
     if (!m_services.link) return;
     m_services.link->setProgressView(this);
-    Download(m_services.state, m_services.prompts, *m_services.link, dataHooks(*this))
-        .run();
+    Download(m_services.state, m_services.prompts, *m_services.link, dataHooks(*this)).run();
 }
 
 // The module's clear commands.

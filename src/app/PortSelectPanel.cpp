@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace zr60b {
 
 PortSelectPanel::PortSelectPanel(Services& services, QGroupBox* frame)

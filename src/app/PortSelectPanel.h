@@ -26,7 +26,9 @@ public:
     // Offers the serial adapters the machine has now (called when the frame is shown).
     void refreshSystemPorts();
     // Where the adapters come from; the system's by default.
-    void setAdapters(const SerialAdapters* adapters) { m_adapters = adapters ? adapters : &m_system; }
+    void setAdapters(const SerialAdapters* adapters) {
+        m_adapters = adapters ? adapters : &m_system;
+    }
 
     QComboBox* cboPort() const { return m_cboPort; }
     QComboBox* cboDevice() const { return m_cboDevice; }

@@ -6,10 +6,14 @@
 namespace zr60b {
 
 namespace {
-QString keyOf(int index) { return QStringLiteral("Recent%1").arg(index + 1); }
+QString keyOf(int index) {
+    return QStringLiteral("Recent%1").arg(index + 1);
+}
 
 // One spelling per file, so that the same file opened by two paths is listed once.
-QString canonical(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString canonical(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 }  // namespace
 
 RecentFiles::RecentFiles(SettingsStore& settings) : m_settings(settings) {}
@@ -39,7 +43,8 @@ void RecentFiles::remove(const QString& path) {
 
 void RecentFiles::store(const QStringList& paths) {
     for (int i = 0; i < kMaximum; ++i)
-        m_settings.write(QString::fromLatin1(kSection), keyOf(i), i < paths.size() ? paths.at(i) : QString());
+        m_settings.write(QString::fromLatin1(kSection), keyOf(i),
+                         i < paths.size() ? paths.at(i) : QString());
 }
 
 }  // namespace zr60b

@@ -4,7 +4,8 @@
 
 namespace zr60b {
 
-QString ShellSettings::read(const SettingsStore& settings, const char* key, const char* defaultValue) {
+QString ShellSettings::read(const SettingsStore& settings, const char* key,
+                            const char* defaultValue) {
     return settings.read(QString::fromLatin1(SettingsStore::kProperties), QString::fromLatin1(key),
                          QString::fromLatin1(defaultValue));
 }

@@ -35,7 +35,8 @@ bool SplashLoad::run(const QStringList& folders) {
         });
         s([&] {
             const QString logo = Collection::item(splash, 5);
-            if (logo.toUpper() != QLatin1String("NULL")) m_view.loadLogo(ProgramFiles::find(folders, logo));
+            if (logo.toUpper() != QLatin1String("NULL"))
+                m_view.loadLogo(ProgramFiles::find(folders, logo));
         });
         QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
     });

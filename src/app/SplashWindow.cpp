@@ -19,7 +19,8 @@ namespace {
 constexpr int kLogoMaxSide = 220;
 constexpr long kInvalidPicture = 481;
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int points, bool bold = false) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, int points,
+              bool bold = false) {
     auto* lbl = new QLabel(text, parent);
     lbl->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("Arial"), points);
@@ -30,7 +31,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int points
 
 }  // namespace
 
-SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringList& brandingFolders, QWidget* parent)
+SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringList& brandingFolders,
+                           QWidget* parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("ZR60B Data Logging"));
@@ -40,7 +42,8 @@ SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringLis
     fraSplash->setObjectName(QStringLiteral("fraSplash"));
     fraSplash->setFrameShape(QFrame::Box);
     fraSplash->setLineWidth(2);
-    fraSplash->setStyleSheet(QStringLiteral("#fraSplash { background: white; border: 2px solid #23405f; }"));
+    fraSplash->setStyleSheet(
+        QStringLiteral("#fraSplash { background: white; border: 2px solid #23405f; }"));
 
     m_imgLogo = new QLabel(fraSplash);
     m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -48,7 +51,8 @@ SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringLis
     m_imgLogo->setMinimumSize(kLogoMaxSide, kLogoMaxSide / 2);
     m_lblCompanyName = label(fraSplash, "lblCompanyName", QStringLiteral("Orvane"), 36);
     m_lblCompanyName->setStyleSheet(QStringLiteral("color: #23405f;"));
-    QLabel* lblProductName = label(fraSplash, "lblProductName", QStringLiteral("ZR60B Data Logging"), 20, true);
+    QLabel* lblProductName =
+        label(fraSplash, "lblProductName", QStringLiteral("ZR60B Data Logging"), 20, true);
     QLabel* lblVersion = label(fraSplash, "lblVersion", QStringLiteral("Version 3.0"), 12);
     QLabel* lblNotice = label(fraSplash, "lblNotice", notice(), 8);
     lblNotice->setStyleSheet(QStringLiteral("color: #555;"));
@@ -78,9 +82,13 @@ SplashWindow::SplashWindow(ShellState& shell, Prompts& prompts, const QStringLis
     m_unloadTimer->start();
 }
 
-QString SplashWindow::notice() { return AboutText::notice(); }
+QString SplashWindow::notice() {
+    return AboutText::notice();
+}
 
-void SplashWindow::setCompanyText(const QString& text) { m_lblCompanyName->setText(text); }
+void SplashWindow::setCompanyText(const QString& text) {
+    m_lblCompanyName->setText(text);
+}
 
 void SplashWindow::setCompanyFontName(const QString& name) {
     QFont font = m_lblCompanyName->font();
@@ -110,12 +118,15 @@ void SplashWindow::setCompanyItalic(bool italic) {
 
 void SplashWindow::loadLogo(const QString& path) {
     if (!QFileInfo::exists(path))
-        throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"), QStringLiteral("File not found"));
+        throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"),
+                      QStringLiteral("File not found"));
     QPixmap picture;
     if (!picture.load(path))
-        throw Failure(kInvalidPicture, QStringLiteral("ZR60B_Log"), QStringLiteral("Invalid picture"));
+        throw Failure(kInvalidPicture, QStringLiteral("ZR60B_Log"),
+                      QStringLiteral("Invalid picture"));
     if (picture.width() > kLogoMaxSide || picture.height() > kLogoMaxSide)
-        picture = picture.scaled(kLogoMaxSide, kLogoMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = picture.scaled(kLogoMaxSide, kLogoMaxSide, Qt::KeepAspectRatio,
+                                 Qt::SmoothTransformation);
     m_imgLogo->setPixmap(picture);
 }
 

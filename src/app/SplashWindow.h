@@ -21,7 +21,8 @@ public:
     // The branding file and its logo come from the first of `brandingFolders` holding them.
     SplashWindow(ShellState& shell, Prompts& prompts, const QStringList& brandingFolders,
                  QWidget* parent = nullptr);
-    SplashWindow(ShellState& shell, Prompts& prompts, const QString& programFolder, QWidget* parent = nullptr)
+    SplashWindow(ShellState& shell, Prompts& prompts, const QString& programFolder,
+                 QWidget* parent = nullptr)
         : SplashWindow(shell, prompts, QStringList{programFolder}, parent) {}
 
     static QString notice();

@@ -9,7 +9,8 @@ void UnitsSelection::accept(ShellState& shell, SettingsStore& settings, bool mph
     shell.PressureUnits = inHg ? QStringLiteral("In-Hg") : QStringLiteral("kPa");
     const QString section = QString::fromLatin1(SettingsStore::kProperties);
     settings.write(section, QString::fromLatin1(ShellSettings::kVSSUnits), shell.VSSUnits);
-    settings.write(section, QString::fromLatin1(ShellSettings::kPressureUnits), shell.PressureUnits);
+    settings.write(section, QString::fromLatin1(ShellSettings::kPressureUnits),
+                   shell.PressureUnits);
 }
 
 }  // namespace zr60b

@@ -10,7 +10,9 @@ namespace zr60b {
 class UnitsSelection {
 public:
     static bool isMph(const QString& vssUnits) { return vssUnits == QLatin1String("MPH"); }
-    static bool isInHg(const QString& pressureUnits) { return pressureUnits == QLatin1String("In-Hg"); }
+    static bool isInHg(const QString& pressureUnits) {
+        return pressureUnits == QLatin1String("In-Hg");
+    }
     // OK: sets VSSUnits and PressureUnits, then saves "VSSUnits" and then "PressureUnits".
     static void accept(ShellState& shell, SettingsStore& settings, bool mph, bool inHg);
 };

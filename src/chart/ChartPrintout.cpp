@@ -1,7 +1,7 @@
 #include "chart/ChartPrintout.h"
 
-#include "data/NumberFormat.h"
 #include "data/CommentPrompt.h"
+#include "data/NumberFormat.h"
 #include "platform/ChartView.h"
 #include "platform/PrintFile.h"
 #include "platform/Printer.h"

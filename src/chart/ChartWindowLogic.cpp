@@ -6,9 +6,9 @@
 #include "chart/ChartPrintout.h"
 #include "chart/CursorStatistics.h"
 #include "chart/DiagnosticText.h"
-#include "data/NumberFormat.h"
 #include "chart/TimeZoom.h"
 #include "data/CsvExport.h"
+#include "data/NumberFormat.h"
 #include "platform/ChartView.h"
 #include "platform/Procedure.h"
 

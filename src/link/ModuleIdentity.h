@@ -12,10 +12,10 @@
 namespace zr60b {
 
 struct ModuleIdentityTexts {
-    QString title;             // the command's message boxes
-    QString noLinkMessage;     // all link checks failed
+    QString title;              // the command's message boxes
+    QString noLinkMessage;      // all link checks failed
     QString readFailedMessage;  // the identification did not arrive
-    QString invalidMessage;    // it arrived empty
+    QString invalidMessage;     // it arrived empty
 };
 
 // Runs as steps of the caller's procedure. `firmwareId` receives the identification (empty when

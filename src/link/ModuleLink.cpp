@@ -173,7 +173,8 @@ ModuleLink::Outcome ModuleLink::attempt(Steps& s, const Exchange& request, QByte
         }
     }
     if (m_stopped) return Outcome::Stopped;
-    if (!complete) return reply.isEmpty() && !anythingWaiting() ? Outcome::Silent : Outcome::Garbled;
+    if (!complete)
+        return reply.isEmpty() && !anythingWaiting() ? Outcome::Silent : Outcome::Garbled;
     // The module echoes every byte it was sent before it answers.
     const auto sent = static_cast<qsizetype>(request.bytes.size());
     if (reply.size() < sent) return Outcome::Garbled;

@@ -9,7 +9,7 @@ namespace zr60b {
 namespace {
 constexpr long kInvalidPropertyValue = 380;
 const QString kCommPortKey = QStringLiteral("CommPort");
-}
+}  // namespace
 
 PortSelection::PortSelection(ShellState& shell, SettingsStore& settings, SerialPort* port,
                              Prompts& prompts)
@@ -37,8 +37,8 @@ void PortSelection::select(int index) {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         m_shell.CommPort = static_cast<std::int16_t>(index + 1);
         s([&] {
-            m_settings.write(QString::fromLatin1(SettingsStore::kProperties),
-                             kCommPortKey, QString::number(m_shell.CommPort));
+            m_settings.write(QString::fromLatin1(SettingsStore::kProperties), kCommPortKey,
+                             QString::number(m_shell.CommPort));
         });
         closePort();
     });

@@ -57,8 +57,7 @@ void LoggingParameters::validateInterval() {
 }
 
 void LoggingParameters::settle() {
-    if (m_pending || !IntervalCodec::inEditorRange(m_state.shell.LogInterval))
-        validateInterval();
+    if (m_pending || !IntervalCodec::inEditorRange(m_state.shell.LogInterval)) validateInterval();
 }
 
 void LoggingParameters::keepInterval() {

@@ -19,8 +19,7 @@ FileDialogFolder::FileDialogFolder(SettingsStore& settings, QString programFolde
       m_userFolder(cleanFolder(userFolder)) {}
 
 QString FileDialogFolder::userDocumentsFolder() {
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
 }
@@ -30,8 +29,8 @@ bool FileDialogFolder::usable(const QString& folder) const {
 }
 
 QString FileDialogFolder::startFolder() const {
-    const QString last = cleanFolder(
-        m_settings.read(QString::fromLatin1(kSection), QString::fromLatin1(kKey), {}));
+    const QString last =
+        cleanFolder(m_settings.read(QString::fromLatin1(kSection), QString::fromLatin1(kKey), {}));
     if (usable(last)) return last;
     if (usable(m_userFolder)) return m_userFolder;
     // Only a home folder that is the program's own folder (or gone) lands here.
@@ -48,8 +47,7 @@ void FileDialogFolder::remember(const QString& chosenFile) {
     if (chosenFile.isEmpty()) return;
     const QString folder = cleanFolder(QFileInfo(chosenFile).absolutePath());
     if (folder.isEmpty() || folder == m_programFolder) return;
-    m_settings.write(QString::fromLatin1(kSection), QString::fromLatin1(kKey),
-                     folder);
+    m_settings.write(QString::fromLatin1(kSection), QString::fromLatin1(kKey), folder);
 }
 
 }  // namespace zr60b

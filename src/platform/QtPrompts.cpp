@@ -145,8 +145,8 @@ std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString&
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    const int width = std::max({dialog.sizeHint().width(), kInputBoxMinimumWidth,
-                                widthForTitle(title, dialog.font())});
+    const int width = std::max(
+        {dialog.sizeHint().width(), kInputBoxMinimumWidth, widthForTitle(title, dialog.font())});
     dialog.resize(width, dialog.sizeHint().height());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();

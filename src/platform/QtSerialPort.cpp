@@ -126,7 +126,9 @@ public:
         return m_port.isOpen() && (m_port.error() == QSerialPort::NoError ||
                                    m_port.error() == QSerialPort::TimeoutError);
     }
-    void sleepFor(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+    void sleepFor(qint64 us) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    }
     // Ten bits a byte (start, eight data, stop) at the line's rate, rounded down.
     qint64 byteTimeUs() const override { return 10'000'000 / QtSerialPort::kBaudRate; }
 

@@ -22,8 +22,8 @@ bool waitForReply(ByteArrivals& line, int n, qint64 deadlineUs) {
         woken = true;
         if (!oneFreshByte || count >= n) continue;
         // The rest follow the byte that has just come at the line's pace at best.
-        const qint64 napUs = std::min((n - count - 1) * line.byteTimeUs(),
-                                      deadlineUs - line.nowUs());
+        const qint64 napUs =
+            std::min((n - count - 1) * line.byteTimeUs(), deadlineUs - line.nowUs());
         if (napUs >= kShortestNapUs) {
             line.sleepFor(napUs);
             count = line.waitingCount();

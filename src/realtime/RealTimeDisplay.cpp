@@ -19,7 +19,6 @@ constexpr int kHighByte = 0xFF00;
 constexpr int kByteShift = 256;
 const QString kZeroCaption = QStringLiteral("0");
 
-
 // Marks a poll cycle as running for as long as it runs, however it ends.
 class PollingScope {
 public:

@@ -16,7 +16,7 @@ constexpr double kBandLabelSlant = -35;
 }  // namespace
 
 HistogramWindow::HistogramWindow(ShellState& shell, const LogData& data, Prompts& prompts,
-                                       QPrinter& printer, QWidget* parent)
+                                 QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(std::make_unique<QtPrinter>(printer)) {
     setObjectName(QStringLiteral("frmStatistics_Chart"));
     setWindowTitle(HistogramWindowLogic::designCaption());

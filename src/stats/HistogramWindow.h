@@ -19,7 +19,7 @@ class HistogramWindow : public QDialog {
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
     HistogramWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-                       QWidget* parent = nullptr);
+                    QWidget* parent = nullptr);
     ~HistogramWindow() override;
 
     HistogramWindowLogic& logic() { return *m_logic; }

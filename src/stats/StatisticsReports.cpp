@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/NumberFormat.h"
 #include "data/CommentPrompt.h"
+#include "data/NumberFormat.h"
 #include "data/RpmBands.h"
 #include "platform/ChartView.h"
 #include "platform/PrintFile.h"

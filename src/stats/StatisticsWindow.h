@@ -22,7 +22,7 @@ class StatisticsWindow : public QDialog {
 public:
     // `printer` is the program's shared printer (Print Setup's choice).
     StatisticsWindow(ShellState& shell, const LogData& data, Prompts& prompts, QPrinter& printer,
-                  QWidget* parent = nullptr);
+                     QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
     StatisticsWindowLogic& logic() { return *m_logic; }

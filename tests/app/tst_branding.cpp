@@ -18,28 +18,34 @@ public:
     void setCompanyFontName(const QString& name) override { calls << "font " + name; }
     void setCompanyFontSize(double points) override { calls << "size " + QString::number(points); }
     void setCompanyBold(bool bold) override { calls << QStringLiteral("bold %1").arg(bold); }
-    void setCompanyItalic(bool italic) override { calls << QStringLiteral("italic %1").arg(italic); }
+    void setCompanyItalic(bool italic) override {
+        calls << QStringLiteral("italic %1").arg(italic);
+    }
     void loadLogo(const QString& path) override {
         calls << "logo " + QFileInfo(path).fileName();
         logoPath = path;
         if (!QFileInfo::exists(path))
-            throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"), QStringLiteral("File not found"));
+            throw Failure(Failure::kFileNotFound, QStringLiteral("ZR60B_Log"),
+                          QStringLiteral("File not found"));
     }
     QStringList calls;
     QString logoPath;
 };
 
-QByteArray section1(const QString& style = QStringLiteral("bold italic"), const QString& logo = QStringLiteral("NULL")) {
+QByteArray section1(const QString& style = QStringLiteral("bold italic"),
+                    const QString& logo = QStringLiteral("NULL")) {
     return QStringLiteral("Orvane\nArial\n48\n%1\n%2\n").arg(style, logo).toLatin1();
 }
 
 // A whole file around the given section 1.
-QByteArray file(const QByteArray& splash) { return "! splash\n" + splash + "! brand\nBrand\n! codes\n";
+QByteArray file(const QByteArray& splash) {
+    return "! splash\n" + splash + "! brand\nBrand\n! codes\n";
 }
 
 QByteArray codes(int n) {
     QByteArray out;
-    for (int i = 1; i <= n; ++i) out += QByteArray::number(i) + ",Code " + QByteArray::number(i) + "\n";
+    for (int i = 1; i <= n; ++i)
+        out += QByteArray::number(i) + ",Code " + QByteArray::number(i) + "\n";
     return out;
 }
 
@@ -110,16 +116,18 @@ void TestBranding::sections_data() {
     QStringList seventeen;
     for (int i = 1; i <= 17; ++i) seventeen << QStringLiteral("%1,Code %1").arg(i);
     QTest::newRow("more than 17 codes: the first 17")
-        << "!s\n" + section1() + "!b\nBrand\n!c\n" + codes(20) << defaultSplash.mid(0, 4) + QStringList{"NULL"}
-        << QStringList{"Brand"} << seventeen;
-    QTest::newRow("exactly 17 codes") << "!s\n" + section1() + "!b\nBrand\n!c\n" + codes(17)
-                                      << defaultSplash.mid(0, 4) + QStringList{"NULL"} << QStringList{"Brand"}
-                                      << seventeen;
-    QTest::newRow("empty section 2") << section1() + "!\n!\n1,x\n" << defaultSplash.mid(0, 4) + QStringList{"NULL"}
-                                     << QStringList() << QStringList{"1,x"};
+        << "!s\n" + section1() + "!b\nBrand\n!c\n" + codes(20)
+        << defaultSplash.mid(0, 4) + QStringList{"NULL"} << QStringList{"Brand"} << seventeen;
+    QTest::newRow("exactly 17 codes")
+        << "!s\n" + section1() + "!b\nBrand\n!c\n" + codes(17)
+        << defaultSplash.mid(0, 4) + QStringList{"NULL"} << QStringList{"Brand"} << seventeen;
+    QTest::newRow("empty section 2")
+        << section1() + "!\n!\n1,x\n"
+        << defaultSplash.mid(0, 4) + QStringList{"NULL"} << QStringList() << QStringList{"1,x"};
     QTest::newRow("blank lines are entries, no codes section")
-        << "!a\n!b\n" + section1() + "!\n\nBrand\n!\n" << defaultSplash.mid(0, 4) + QStringList{"NULL"}
-        << QStringList{"", "Brand"} << QStringList();
+        << "!a\n!b\n" + section1() + "!\n\nBrand\n!\n"
+        << defaultSplash.mid(0, 4) + QStringList{"NULL"} << QStringList{"", "Brand"}
+        << QStringList();
 }
 
 void TestBranding::sections() {
@@ -138,18 +146,25 @@ void TestBranding::companyLabel_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("calls");
     QTest::newRow("defaults: Arial 48 bold italic with the logo")
-        << QByteArray() << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 1", "logo Orvane_Logo.gif"};
-    QTest::newRow("Italic with a capital I: italic only") << file(section1(QStringLiteral("Italic")))
+        << QByteArray() << QStringList{"text Orvane", "font Arial", "size 48",
+                                       "bold 1",      "italic 1",   "logo Orvane_Logo.gif"};
+    QTest::newRow("Italic with a capital I: italic only")
+        << file(section1(QStringLiteral("Italic")))
         << QStringList{"text Orvane", "font Arial", "size 48", "bold 0", "italic 1"};
-    QTest::newRow("regular: neither") << file(section1(QStringLiteral("regular")))
+    QTest::newRow("regular: neither")
+        << file(section1(QStringLiteral("regular")))
         << QStringList{"text Orvane", "font Arial", "size 48", "bold 0", "italic 0"};
-    QTest::newRow("EXTRABOLD: bold by substring") << file(section1(QStringLiteral("EXTRABOLD")))
+    QTest::newRow("EXTRABOLD: bold by substring")
+        << file(section1(QStringLiteral("EXTRABOLD")))
         << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 0"};
-    QTest::newRow("null logo in lower case: no logo") << file(section1(QStringLiteral("bold"), QStringLiteral("null")))
+    QTest::newRow("null logo in lower case: no logo")
+        << file(section1(QStringLiteral("bold"), QStringLiteral("null")))
         << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 0"};
-    QTest::newRow("size that is no number reads 0") << QByteArray("Orvane\nArial\nbig\nbold\nnUlL\n!\nB\n!\n")
+    QTest::newRow("size that is no number reads 0")
+        << QByteArray("Orvane\nArial\nbig\nbold\nnUlL\n!\nB\n!\n")
         << QStringList{"text Orvane", "font Arial", "size 0", "bold 1", "italic 0"};
-    QTest::newRow("size with a unit keeps its number") << QByteArray("Orvane\nArial\n24pt\n\nNULL\n!\nB\n!\n")
+    QTest::newRow("size with a unit keeps its number")
+        << QByteArray("Orvane\nArial\n24pt\n\nNULL\n!\nB\n!\n")
         << QStringList{"text Orvane", "font Arial", "size 24", "bold 0", "italic 0"};
 }
 
@@ -171,19 +186,22 @@ void TestBranding::shortFile_data() {
     QTest::addColumn<bool>("titleSet");
 
     QTest::newRow("section 1 of four lines, Ignore: no logo")
-        << QByteArray("Orvane\nArial\n48\nbold\n!\nBrand\n!\n") << QStringList{"Subscript out of range"}
-        << int(Answer::Ignore) << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 0"}
+        << QByteArray("Orvane\nArial\n48\nbold\n!\nBrand\n!\n")
+        << QStringList{"Subscript out of range"} << int(Answer::Ignore)
+        << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 0"}
         << QStringList{"Brand"} << true;
     QTest::newRow("section 1 of two lines, Abort: the rest undone")
-        << QByteArray("Orvane\nArial\n!\nBrand\n!\n") << QStringList{"Subscript out of range"} << int(Answer::Abort)
-        << QStringList{"text Orvane", "font Arial"} << QStringList{"Brand"} << false;
+        << QByteArray("Orvane\nArial\n!\nBrand\n!\n") << QStringList{"Subscript out of range"}
+        << int(Answer::Abort) << QStringList{"text Orvane", "font Arial"} << QStringList{"Brand"}
+        << false;
     QTest::newRow("file ends inside section 2, Ignore: what was read is kept")
-        << QByteArray("!\n") + section1() + "!\nBrand\nCompany" << QStringList{"Input past end of file"}
-        << int(Answer::Ignore) << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 1"}
+        << QByteArray("!\n") + section1() + "!\nBrand\nCompany"
+        << QStringList{"Input past end of file"} << int(Answer::Ignore)
+        << QStringList{"text Orvane", "font Arial", "size 48", "bold 1", "italic 1"}
         << QStringList{"Brand", "Company"} << true;
     QTest::newRow("file ends inside section 1, Abort: collections keep what was read")
-        << QByteArray("Orvane\nArial") << QStringList{"Input past end of file"} << int(Answer::Abort)
-        << QStringList() << QStringList() << false;
+        << QByteArray("Orvane\nArial") << QStringList{"Input past end of file"}
+        << int(Answer::Abort) << QStringList() << QStringList() << false;
 }
 
 void TestBranding::shortFile() {
@@ -218,16 +236,23 @@ void TestBranding::usersFileFirst_data() {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("logo");
     const auto branding = [](const QByteArray& brand, const QByteArray& logo) {
-        return "! splash\n" + brand + "\nArial\n48\nbold\n" + logo + "\n! brand\n" + brand + "\n! codes\n";
+        return "! splash\n" + brand + "\nArial\n48\nbold\n" + logo + "\n! brand\n" + brand +
+               "\n! codes\n";
     };
     QTest::newRow("no file of the user's: the program's file and logo")
-        << QByteArray() << QString() << "Program" << "program/Orvane_Logo.gif";
+        << QByteArray() << QString() << "Program"
+        << "program/Orvane_Logo.gif";
     QTest::newRow("the user's file and its logo beside it")
-        << branding("Dealer", "Dealer.png") << "Dealer.png" << "Dealer" << "user/Dealer.png";
+        << branding("Dealer", "Dealer.png") << "Dealer.png"
+        << "Dealer"
+        << "user/Dealer.png";
     QTest::newRow("the user's file, the logo only the program has")
-        << branding("Dealer", "Orvane_Logo.gif") << QString() << "Dealer" << "program/Orvane_Logo.gif";
+        << branding("Dealer", "Orvane_Logo.gif") << QString() << "Dealer"
+        << "program/Orvane_Logo.gif";
     QTest::newRow("a logo of the user's does not replace the program's file")
-        << QByteArray() << "Orvane_Logo.gif" << "Program" << "user/Orvane_Logo.gif";
+        << QByteArray() << "Orvane_Logo.gif"
+        << "Program"
+        << "user/Orvane_Logo.gif";
 }
 
 void TestBranding::usersFileFirst() {
@@ -242,7 +267,8 @@ void TestBranding::usersFileFirst() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     };
-    write("program/ZR60B_Log.cfg", "! s\nOrvane\nArial\n48\nbold\nOrvane_Logo.gif\n! b\nProgram\n! c\n");
+    write("program/ZR60B_Log.cfg",
+          "! s\nOrvane\nArial\n48\nbold\nOrvane_Logo.gif\n! b\nProgram\n! c\n");
     write("program/Orvane_Logo.gif", "GIF89a");
     if (!userFile.isNull()) write("user/ZR60B_Log.cfg", userFile);
     if (!userLogo.isEmpty()) write("user/" + userLogo, "picture");

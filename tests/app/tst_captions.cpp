@@ -14,21 +14,25 @@ private slots:
 
 void TestCaptions::rules_data() {
     const QString base = MainCaption::design();
-    const QString name60 = QStringLiteral("/home/tech/logs/") + QString(40, 'x') + QStringLiteral(".log");
+    const QString name60 =
+        QStringLiteral("/home/tech/logs/") + QString(40, 'x') + QStringLiteral(".log");
     const QString name61 = QLatin1Char('/') + name60;
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("expected");
     QTest::newRow("load") << MainCaption::branded("Orvane", base)
                           << "Orvane ZR60B Data Logging Program Version 3.0";
-    QTest::newRow("download starts") << MainCaption::dataBufferEmpty(base)
-                                     << "ZR60B Data Logging Program Version 3.0 - Data Buffer Empty";
-    QTest::newRow("download finished") << MainCaption::downloadedData(base)
-                                       << "ZR60B Data Logging Program Version 3.0 - Downloaded Data";
-    QTest::newRow("file name of 60 characters, whole") << MainCaption::logFile(base, name60)
-                                                       << base + " - " + name60;
-    QTest::newRow("file name of 61 characters, last 60") << MainCaption::logFile(base, name61)
-                                                         << base + " - ..." + name60;
-    QTest::newRow("short file name") << MainCaption::logFile(base, "ride.log") << base + " - ride.log";
+    QTest::newRow("download starts")
+        << MainCaption::dataBufferEmpty(base)
+        << "ZR60B Data Logging Program Version 3.0 - Data Buffer Empty";
+    QTest::newRow("download finished")
+        << MainCaption::downloadedData(base)
+        << "ZR60B Data Logging Program Version 3.0 - Downloaded Data";
+    QTest::newRow("file name of 60 characters, whole")
+        << MainCaption::logFile(base, name60) << base + " - " + name60;
+    QTest::newRow("file name of 61 characters, last 60")
+        << MainCaption::logFile(base, name61) << base + " - ..." + name60;
+    QTest::newRow("short file name")
+        << MainCaption::logFile(base, "ride.log") << base + " - ride.log";
 }
 
 void TestCaptions::rules() {

@@ -22,34 +22,46 @@ void TestLogCommandLine::parse_data() {
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");  // a part the text holds
-    QTest::newRow("nothing") << QStringList() << Action::Run << "" << "";
-    QTest::newRow("relative name") << QStringList{"ride.log"} << Action::Run << "/home/ann/rides/ride.log" << "";
-    QTest::newRow("up a folder") << QStringList{"../old/ride.log"} << Action::Run << "/home/ann/old/ride.log" << "";
-    QTest::newRow("absolute name") << QStringList{"/srv/logs/ride.log"} << Action::Run << "/srv/logs/ride.log"
-                                   << "";
-    QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << "" << "[FILE]";
-    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << "" << "--version";
-    QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << "" << "zr60b-log 3.0.3\n";
+    QTest::newRow("nothing") << QStringList() << Action::Run << ""
+                             << "";
+    QTest::newRow("relative name")
+        << QStringList{"ride.log"} << Action::Run << "/home/ann/rides/ride.log"
+        << "";
+    QTest::newRow("up a folder") << QStringList{"../old/ride.log"} << Action::Run
+                                 << "/home/ann/old/ride.log"
+                                 << "";
+    QTest::newRow("absolute name")
+        << QStringList{"/srv/logs/ride.log"} << Action::Run << "/srv/logs/ride.log"
+        << "";
+    QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << ""
+                            << "[FILE]";
+    QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << ""
+                        << "--version";
+    QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << ""
+                               << "zr60b-log 3.0.3\n";
     QTest::newRow("version beside an unknown option")
-        << QStringList{"-platform", "--version"} << Action::ShowVersion << "" << "zr60b-log 3.0.3\n";
+        << QStringList{"-platform", "--version"} << Action::ShowVersion << ""
+        << "zr60b-log 3.0.3\n";
     QTest::newRow("two files") << QStringList{"a.log", "b.log"} << Action::Fail << ""
                                << "zr60b-log: only one log file can be opened at a time.";
-    QTest::newRow("unknown option") << QStringList{"--colour"} << Action::Fail << "" << "colour";
+    QTest::newRow("unknown option") << QStringList{"--colour"} << Action::Fail << ""
+                                    << "colour";
 }
 
 void TestLogCommandLine::parse() {
     QFETCH(QStringList, arguments);
     QFETCH(LogCommandLine::Action, action);
     QFETCH(QString, text);
-    const LogCommandLine line =
-        LogCommandLine::parse(QStringList{"/usr/bin/zr60b-log"} + arguments, "3.0.3", "/home/ann/rides");
+    const LogCommandLine line = LogCommandLine::parse(QStringList{"/usr/bin/zr60b-log"} + arguments,
+                                                      "3.0.3", "/home/ann/rides");
     QCOMPARE(line.action, action);
     QTEST(line.file, "file");
     QVERIFY2(line.text.contains(text), qPrintable(line.text));
 }
 
 void TestLogCommandLine::helpNamesTheProgram() {
-    const LogCommandLine line = LogCommandLine::parse({"./build/bin/zr60b-log", "--help"}, "3.0.3", "/tmp");
+    const LogCommandLine line =
+        LogCommandLine::parse({"./build/bin/zr60b-log", "--help"}, "3.0.3", "/tmp");
     QVERIFY2(line.text.startsWith("Usage: zr60b-log [options] [FILE]\n"), qPrintable(line.text));
     QVERIFY(line.text.contains("A log file (.log) to open and chart after start-up."));
 }

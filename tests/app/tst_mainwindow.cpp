@@ -1,8 +1,6 @@
 // The main window: its menu bar and frames, the load with its settings and caption, the gated
 // view commands, Comment, About, Print Setup, Help, Units Selection, Esc and closing; a log file
 // named on the command line, dropped on the window or picked from the recent files.
-#include <QtTest>
-
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -12,16 +10,17 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextBrowser>
+#include <QtTest>
 
 #include "app/AboutText.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/SplashLoad.h"
 #include "app/SplashWindow.h"
 #include "app/UnitsDialog.h"
-#include "app/HelpWindow.h"
-#include "app/SplashLoad.h"
 #include "data/LogFileWriter.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompts.h"
@@ -60,7 +59,9 @@ struct Rig {
         state.shell.SplashSettings = SplashLoad::defaultSplashSettings();
     }
     ~Rig() { QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n'))); }
-    void trigger(const char* item) { window.findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+    void trigger(const char* item) {
+        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
 
     ProgramState state;
     MemorySettingsStore settings;
@@ -111,7 +112,8 @@ void TestMainWindow::menuBar() {
         QMenu* menu = menuAction->menu();
         seen << menu->objectName() + ' ' + menu->title();
         for (QAction* item : menu->actions()) {
-            seen << QStringLiteral("  ") + item->objectName() + ' ' + (item->isSeparator() ? "-" : item->text());
+            seen << QStringLiteral("  ") + item->objectName() + ' ' +
+                        (item->isSeparator() ? "-" : item->text());
             QVERIFY(item->shortcut().isEmpty());
             QVERIFY(item->isEnabled() && item->isVisible());
             QCOMPARE(rig.window.findChild<QAction*>(item->objectName()), item);
@@ -152,10 +154,14 @@ void TestMainWindow::menuBar() {
 void TestMainWindow::frames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("real time") << "fraRealTimeData" << "VEXA Real Time Data";
-    QTest::newRow("parameters") << "fraZR60BParams" << "Data Logging Parameters";
-    QTest::newRow("port") << "fraPortSelect" << "Data Port Setup";
-    QTest::newRow("progress") << "fraProgress1" << "Downloading Data";
+    QTest::newRow("real time") << "fraRealTimeData"
+                               << "VEXA Real Time Data";
+    QTest::newRow("parameters") << "fraZR60BParams"
+                                << "Data Logging Parameters";
+    QTest::newRow("port") << "fraPortSelect"
+                          << "Data Port Setup";
+    QTest::newRow("progress") << "fraProgress1"
+                              << "Downloading Data";
 }
 
 void TestMainWindow::frames() {
@@ -170,7 +176,8 @@ void TestMainWindow::frames() {
         QVERIFY(frame->isHidden());
     }
     QCOMPARE(frame->title(), caption);
-    QCOMPARE(rig.window.findChild<QProgressBar*>("prgProgress1")->parent(), rig.window.fraProgress1());
+    QCOMPARE(rig.window.findChild<QProgressBar*>("prgProgress1")->parent(),
+             rig.window.fraProgress1());
 }
 
 void TestMainWindow::loadReadsSettings_data() {
@@ -179,14 +186,18 @@ void TestMainWindow::loadReadsSettings_data() {
     QTest::addColumn<float>("interval");
     QTest::addColumn<QString>("vss");
     QTest::addColumn<QString>("pressure");
-    QTest::newRow("empty store: defaults") << QStringList() << 1 << 0.1f << "MPH" << "In-Hg";
+    QTest::newRow("empty store: defaults") << QStringList() << 1 << 0.1f << "MPH"
+                                           << "In-Hg";
     QTest::newRow("stored values")
-        << QStringList{"CommPort=4", "DataLogInterval=1.5", "VSSUnits=KPH", "PressureUnits=kPa"} << 4 << 1.5f
-        << "KPH" << "kPa";
-    QTest::newRow("texts kept as stored") << QStringList{"VSSUnits=mph", "PressureUnits="} << 1 << 0.1f << "mph"
-                                          << "";
-    QTest::newRow("whole number from a decimal, half to even") << QStringList{"CommPort= 2.5 "} << 2 << 0.1f
-                                                                << "MPH" << "In-Hg";
+        << QStringList{"CommPort=4", "DataLogInterval=1.5", "VSSUnits=KPH", "PressureUnits=kPa"}
+        << 4 << 1.5f << "KPH"
+        << "kPa";
+    QTest::newRow("texts kept as stored")
+        << QStringList{"VSSUnits=mph", "PressureUnits="} << 1 << 0.1f << "mph"
+        << "";
+    QTest::newRow("whole number from a decimal, half to even")
+        << QStringList{"CommPort= 2.5 "} << 2 << 0.1f << "MPH"
+        << "In-Hg";
 }
 
 void TestMainWindow::loadReadsSettings() {
@@ -201,7 +212,8 @@ void TestMainWindow::loadReadsSettings() {
     QTEST(int(shell.CommPort), "commPort");
     auto* cboPort = rig.window.findChild<QComboBox*>("cboPort");
     QCOMPARE(cboPort->count(), 255);
-    QCOMPARE(cboPort->currentText(), QStringLiteral("Com%1").arg(shell.CommPort));  // first start: Com1
+    QCOMPARE(cboPort->currentText(),
+             QStringLiteral("Com%1").arg(shell.CommPort));  // first start: Com1
     QTEST(shell.LogInterval, "interval");
     QTEST(shell.VSSUnits, "vss");
     QTEST(shell.PressureUnits, "pressure");
@@ -218,12 +230,18 @@ void TestMainWindow::loadWithBadSetting_data() {
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("port not a number, Ignore") << "CommPort" << "Com3" << "Type mismatch" << int(Answer::Ignore)
-                                               << "Orvane " + kDesign;
-    QTest::newRow("port too large, Ignore") << "CommPort" << "40000" << "Overflow" << int(Answer::Ignore)
-                                            << "Orvane " + kDesign;
+    QTest::newRow("port not a number, Ignore")
+        << "CommPort"
+        << "Com3"
+        << "Type mismatch" << int(Answer::Ignore) << "Orvane " + kDesign;
+    QTest::newRow("port too large, Ignore")
+        << "CommPort"
+        << "40000"
+        << "Overflow" << int(Answer::Ignore) << "Orvane " + kDesign;
     QTest::newRow("interval not a number, Abort: rest of the load undone")
-        << "DataLogInterval" << "fast" << "Type mismatch" << int(Answer::Abort) << kDesign;
+        << "DataLogInterval"
+        << "fast"
+        << "Type mismatch" << int(Answer::Abort) << kDesign;
 }
 
 void TestMainWindow::loadWithBadSetting() {
@@ -246,7 +264,8 @@ void TestMainWindow::loadWithoutBrandLine() {
     QTemporaryDir folder;
     QFile cfg(folder.filePath("ZR60B_Log.cfg"));
     QVERIFY(cfg.open(QIODevice::WriteOnly));
-    cfg.write("Orvane\nArial\n48\nbold\nNULL\n! end of section 1\n! end of section 2\n1,Code one\n");
+    cfg.write(
+        "Orvane\nArial\n48\nbold\nNULL\n! end of section 1\n! end of section 2\n1,Code one\n");
     cfg.close();
     Rig rig{QStringList()};
     rig.state.shell.SplashSettings.clear();
@@ -265,9 +284,12 @@ void TestMainWindow::viewCommandsWithoutData_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("closesRealTime");
-    QTest::newRow("chart") << "mnuViewChart" << "View Chart" << false;
-    QTest::newRow("statistics") << "mnuViewStatistics" << "View Statistics" << true;
-    QTest::newRow("export csv") << "mnuExportCsv" << "Export CSV" << false;
+    QTest::newRow("chart") << "mnuViewChart"
+                           << "View Chart" << false;
+    QTest::newRow("statistics") << "mnuViewStatistics"
+                                << "View Statistics" << true;
+    QTest::newRow("export csv") << "mnuExportCsv"
+                                << "Export CSV" << false;
 }
 
 void TestMainWindow::viewCommandsWithoutData() {
@@ -304,7 +326,8 @@ void TestMainWindow::comment_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<std::optional<QString>>("reply");
     QTest::addColumn<QString>("after");
-    QTest::newRow("entered") << "" << std::optional<QString>("Pump 3 after rebuild") << "Pump 3 after rebuild";
+    QTest::newRow("entered") << "" << std::optional<QString>("Pump 3 after rebuild")
+                             << "Pump 3 after rebuild";
     QTest::newRow("edited, offered the old one") << "old" << std::optional<QString>("new") << "new";
     QTest::newRow("cancel erases") << "keep me?" << std::optional<QString>() << "";
 }
@@ -314,8 +337,8 @@ void TestMainWindow::comment() {
     QFETCH(std::optional<QString>, reply);
     Rig rig;
     rig.state.shell.LogComment = before;
-    rig.prompts.expectInput("Enter or edit comment. Cancel will erase any comment.", "Optional Information Entry/Edit",
-                            before, reply);
+    rig.prompts.expectInput("Enter or edit comment. Cancel will erase any comment.",
+                            "Optional Information Entry/Edit", before, reply);
     rig.trigger("mnuEditComment");
     QTEST(rig.state.shell.LogComment, "after");
 }
@@ -324,8 +347,9 @@ void TestMainWindow::about_data() {
     QTest::addColumn<QStringList>("branding");
     QTest::addColumn<QString>("text");
     const QString notice = AboutText::notice();
-    QTest::newRow("one branding line") << QStringList{"Acme"}
-                                       << "Acme ZR60B Data Logging Program Revision 3.03\n" + notice + "\n\n";
+    QTest::newRow("one branding line")
+        << QStringList{"Acme"}
+        << "Acme ZR60B Data Logging Program Revision 3.03\n" + notice + "\n\n";
     QTest::newRow("several lines") << QStringList{"Orvane", "Brannick Orvane LLC", "Phone: 1"}
                                    << "Orvane ZR60B Data Logging Program Revision 3.03\n" + notice +
                                           "\n\nBrannick Orvane LLC\nPhone: 1\n";
@@ -348,7 +372,8 @@ void TestMainWindow::printSetup() {
 
 void TestMainWindow::helpContents() {
     Rig rig;
-    rig.services.programFolder = QFileInfo(QFINDTESTDATA("../../resources/ZR60B_Log_Help.html")).absolutePath();
+    rig.services.programFolder =
+        QFileInfo(QFINDTESTDATA("../../resources/ZR60B_Log_Help.html")).absolutePath();
     rig.trigger("mnuHelpContents");
     HelpWindow* help = rig.window.helpWindow();
     QVERIFY(help && help->isVisible());
@@ -356,9 +381,9 @@ void TestMainWindow::helpContents() {
     QCOMPARE(help->browser()->source().fileName(), QStringLiteral("ZR60B_Log_Help.html"));
     QCOMPARE(help->browser()->source().fragment(), QStringLiteral("contents"));
     const QString text = help->browser()->toPlainText();
-    for (const char* topic : {"Connecting the cable", "Downloading", "Reading the chart", "Statistics",
-                              "Live data", "Log files", "Logging interval", "Clearing the module", "Printing",
-                              "Troubleshooting"})
+    for (const char* topic :
+         {"Connecting the cable", "Downloading", "Reading the chart", "Statistics", "Live data",
+          "Log files", "Logging interval", "Clearing the module", "Printing", "Troubleshooting"})
         QVERIFY2(text.contains(QLatin1String(topic)), topic);
 
     rig.services.programFolder = QDir::tempPath() + "/no-such-folder";
@@ -371,9 +396,11 @@ void TestMainWindow::unitsSelection_data() {
     QTest::addColumn<QString>("vss");
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QStringList>("writes");
-    QTest::newRow("OK with KPH and kPa") << true << "KPH" << "kPa"
-                                         << QStringList{"Properties/VSSUnits", "Properties/PressureUnits"};
-    QTest::newRow("closed without OK") << false << "MPH" << "In-Hg" << QStringList();
+    QTest::newRow("OK with KPH and kPa")
+        << true << "KPH"
+        << "kPa" << QStringList{"Properties/VSSUnits", "Properties/PressureUnits"};
+    QTest::newRow("closed without OK") << false << "MPH"
+                                       << "In-Hg" << QStringList();
 }
 
 void TestMainWindow::unitsSelection() {
@@ -468,7 +495,8 @@ QStringList recentItems(MainWindow& window) {
     emit window.recentFilesMenu()->aboutToShow();
     QStringList items;
     for (QAction* item : window.recentFilesMenu()->actions())
-        items << item->objectName() + ' ' + item->data().toString() + (item->isEnabled() ? "" : " (disabled)");
+        items << item->objectName() + ' ' + item->data().toString() +
+                     (item->isEnabled() ? "" : " (disabled)");
     return items;
 }
 }  // namespace
@@ -489,7 +517,8 @@ void TestMainWindow::logFileGivenToTheWindow() {
     QCOMPARE(recentItems(rig.window), QStringList{"mnuRecentFile1 " + path});
 
     // Picked from the recent files, it opens again, after the question Open asks.
-    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, "Open Log File");
+    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel,
+                              "Open Log File");
     rig.trigger("mnuRecentFile1");
     QCOMPARE(charts, 2);
     QCOMPARE(rig.window.windowTitle(), kDesign + " - ride.log");
@@ -509,8 +538,10 @@ void TestMainWindow::drop() {
     QTemporaryDir folder;
     QList<QUrl> urls;
     for (const QString& name : names) {
-        if (name.endsWith('/')) QDir(folder.path()).mkdir(name);
-        else writeLog(folder, name);
+        if (name.endsWith('/'))
+            QDir(folder.path()).mkdir(name);
+        else
+            writeLog(folder, name);
         urls << QUrl::fromLocalFile(folder.filePath(name));
     }
     Rig rig;
@@ -527,7 +558,8 @@ void TestMainWindow::drop() {
     QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&rig.window, &dropped);
     QCOMPARE(charts, 0);  // opened from the event loop, once the drag is over
-    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, "Open Log File");
+    rig.prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel,
+                              "Open Log File");
     QCoreApplication::processEvents();
     QCOMPARE(charts, 1);
     QCOMPARE(rig.window.windowTitle(), kDesign + " - ride.log");
@@ -541,7 +573,8 @@ void TestMainWindow::recentFileGone() {
     rig.settings.write("Files", "Recent1", gone);
     rig.settings.write("Files", "Recent2", kept);
     QVERIFY(rig.window.load());
-    QCOMPARE(recentItems(rig.window), QStringList({"mnuRecentFile1 " + gone, "mnuRecentFile2 " + kept}));
+    QCOMPARE(recentItems(rig.window),
+             QStringList({"mnuRecentFile1 " + gone, "mnuRecentFile2 " + kept}));
     rig.prompts.expectMessage(gone + "\nFile not found.", Style::kExclamation, "Open Log File");
     rig.trigger("mnuRecentFile1");
     QVERIFY(rig.state.shell.DataBufferEmpty);

@@ -1,14 +1,13 @@
 // The message box as shown: each style value gives its buttons and icon, each button its answer,
 // and the box is wide enough for its title; the input box gives the typed text or nothing on
 // Cancel; the file dialogs start in the folder last used, never in the program's own folder.
-#include <QtTest>
-
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QtTest>
 
 #include "platform/FileDialogFolder.h"
 #include "platform/QtPrompts.h"
@@ -47,25 +46,32 @@ void TestQtPrompts::messageBox_data() {
     QTest::addColumn<int>("press");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("enter");  // the button Enter presses: the first one
-    QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << QMessageBox::NoIcon << int(QMessageBox::Ok) << int(Answer::Ok)
-                          << int(QMessageBox::Ok);
-    QTest::newRow("1 OK/Cancel") << 1 << int(QMessageBox::Ok | QMessageBox::Cancel) << QMessageBox::NoIcon
-                                 << int(QMessageBox::Cancel) << int(Answer::Cancel) << int(QMessageBox::Ok);
+    QTest::newRow("0 OK") << 0 << int(QMessageBox::Ok) << QMessageBox::NoIcon
+                          << int(QMessageBox::Ok) << int(Answer::Ok) << int(QMessageBox::Ok);
+    QTest::newRow("1 OK/Cancel") << 1 << int(QMessageBox::Ok | QMessageBox::Cancel)
+                                 << QMessageBox::NoIcon << int(QMessageBox::Cancel)
+                                 << int(Answer::Cancel) << int(QMessageBox::Ok);
     QTest::newRow("18 error prompt, Retry")
-        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
-        << int(QMessageBox::Retry) << int(Answer::Retry) << int(QMessageBox::Abort);
+        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore)
+        << QMessageBox::Critical << int(QMessageBox::Retry) << int(Answer::Retry)
+        << int(QMessageBox::Abort);
     QTest::newRow("18 error prompt, Ignore")
-        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore) << QMessageBox::Critical
-        << int(QMessageBox::Ignore) << int(Answer::Ignore) << int(QMessageBox::Abort);
-    QTest::newRow("35 Yes/No/Cancel question") << 35 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                               << QMessageBox::Question << int(QMessageBox::No) << int(Answer::No)
-                                               << int(QMessageBox::Yes);
-    QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Ok) << QMessageBox::Warning << int(QMessageBox::Ok)
-                                    << int(Answer::Ok) << int(QMessageBox::Ok);
-    QTest::newRow("53 Retry/Cancel") << 53 << int(QMessageBox::Retry | QMessageBox::Cancel) << QMessageBox::Warning
-                                     << int(QMessageBox::Retry) << int(Answer::Retry) << int(QMessageBox::Retry);
-    QTest::newRow("64 information") << 64 << int(QMessageBox::Ok) << QMessageBox::Information
-                                    << int(QMessageBox::Ok) << int(Answer::Ok) << int(QMessageBox::Ok);
+        << 18 << int(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore)
+        << QMessageBox::Critical << int(QMessageBox::Ignore) << int(Answer::Ignore)
+        << int(QMessageBox::Abort);
+    QTest::newRow("35 Yes/No/Cancel question")
+        << 35 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+        << QMessageBox::Question << int(QMessageBox::No) << int(Answer::No)
+        << int(QMessageBox::Yes);
+    QTest::newRow("48 exclamation")
+        << 48 << int(QMessageBox::Ok) << QMessageBox::Warning << int(QMessageBox::Ok)
+        << int(Answer::Ok) << int(QMessageBox::Ok);
+    QTest::newRow("53 Retry/Cancel")
+        << 53 << int(QMessageBox::Retry | QMessageBox::Cancel) << QMessageBox::Warning
+        << int(QMessageBox::Retry) << int(Answer::Retry) << int(QMessageBox::Retry);
+    QTest::newRow("64 information")
+        << 64 << int(QMessageBox::Ok) << QMessageBox::Information << int(QMessageBox::Ok)
+        << int(Answer::Ok) << int(QMessageBox::Ok);
 }
 
 void TestQtPrompts::messageBox() {
@@ -88,8 +94,10 @@ void TestQtPrompts::messageBox() {
         for (QAbstractButton* button : box->buttons())
             if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
                 shownDefault = int(box->standardButton(button));
-        if (QAbstractButton* button = box->button(QMessageBox::StandardButton(press))) button->click();
-        else box->close();
+        if (QAbstractButton* button = box->button(QMessageBox::StandardButton(press)))
+            button->click();
+        else
+            box->close();
         return true;
     });
     QTEST(int(prompts.messageBox("Data buffer empty.", style, "View Chart")), "answer");
@@ -119,8 +127,11 @@ void TestQtPrompts::inputBox() {
         accept ? dialog->accept() : dialog->reject();
         return true;
     });
-    QTEST(prompts.inputBox("Enter or edit comment.", "Optional Information Entry/Edit", "old comment"), "reply");
-    QCOMPARE(offered, QStringLiteral("Optional Information Entry/Edit|Enter or edit comment.|old comment"));
+    QTEST(prompts.inputBox("Enter or edit comment.", "Optional Information Entry/Edit",
+                           "old comment"),
+          "reply");
+    QCOMPARE(offered,
+             QStringLiteral("Optional Information Entry/Edit|Enter or edit comment.|old comment"));
 }
 
 void TestQtPrompts::saveFileNeverAsksAboutOverwriting() {
@@ -137,7 +148,8 @@ void TestQtPrompts::saveFileNeverAsksAboutOverwriting() {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         if (!dialog) return w->close();
         asksAboutOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        shown = dialog->windowTitle() + '|' + dialog->defaultSuffix() + '|' + dialog->nameFilters().join(';');
+        shown = dialog->windowTitle() + '|' + dialog->defaultSuffix() + '|' +
+                dialog->nameFilters().join(';');
         dialog->selectFile(existing);
         // The file dialog's own accept, through QDialog's public slot: it would ask here.
         static_cast<QDialog*>(dialog)->accept();
@@ -172,11 +184,13 @@ void TestQtPrompts::printerSetupConfirmsTheChoice() {
 void TestQtPrompts::messageBoxShowsWholeTitle_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("short text, long title")
-        << "Clear Historical Diagnostic Codes" << "Done.";
-    QTest::newRow("the link message") << "View Real Time Data"
-                                      << "Cannot establish RS-232 link. Check cable and module power.";
-    QTest::newRow("short title") << "Error" << "x";
+    QTest::newRow("short text, long title") << "Clear Historical Diagnostic Codes"
+                                            << "Done.";
+    QTest::newRow("the link message")
+        << "View Real Time Data"
+        << "Cannot establish RS-232 link. Check cable and module power.";
+    QTest::newRow("short title") << "Error"
+                                 << "x";
 }
 
 void TestQtPrompts::messageBoxShowsWholeTitle() {
@@ -236,9 +250,11 @@ void TestQtPrompts::fileDialogsStartWhereLastUsed() {
     prompts.saveFileName({"Save Chart", "PNG Image (*.png)", "png", "chart.png"});
     QDir::setCurrent(before);
 
-    QCOMPARE(startedIn, QStringList({QDir(documents.path()).canonicalPath(), QDir(rides.path()).canonicalPath()}));
+    QCOMPARE(startedIn, QStringList({QDir(documents.path()).canonicalPath(),
+                                     QDir(rides.path()).canonicalPath()}));
     QCOMPARE(QFileInfo(offeredName).fileName(), QStringLiteral("chart.png"));
-    QCOMPARE(QDir(QFileInfo(offeredName).absolutePath()).canonicalPath(), QDir(rides.path()).canonicalPath());
+    QCOMPARE(QDir(QFileInfo(offeredName).absolutePath()).canonicalPath(),
+             QDir(rides.path()).canonicalPath());
     QCOMPARE(settings.read("Files", "LastFolder", {}), QDir::cleanPath(rides.path()));
 }
 
@@ -251,7 +267,8 @@ void TestQtPrompts::promptShowsPointerOverBusyCursor() {
         shown = QApplication::overrideCursor()->shape();
         return w->close();
     });
-    prompts.messageBox("Cannot establish RS-232 link.", Style::kOk + Style::kExclamation, "Download");
+    prompts.messageBox("Cannot establish RS-232 link.", Style::kOk + Style::kExclamation,
+                       "Download");
     QCOMPARE(shown, Qt::ArrowCursor);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // back once it closed
     QApplication::restoreOverrideCursor();

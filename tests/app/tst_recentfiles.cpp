@@ -19,13 +19,17 @@ void TestRecentFiles::listed_data() {
     QTest::addColumn<QStringList>("used");
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("none") << QStringList() << QStringList();
-    QTest::newRow("newest first") << QStringList{"/r/a.log", "/r/b.log"} << QStringList{"/r/b.log", "/r/a.log"};
+    QTest::newRow("newest first") << QStringList{"/r/a.log", "/r/b.log"}
+                                  << QStringList{"/r/b.log", "/r/a.log"};
     QTest::newRow("used again moves to the top")
         << QStringList{"/r/a.log", "/r/b.log", "/r/a.log"} << QStringList{"/r/a.log", "/r/b.log"};
-    QTest::newRow("one file by two spellings") << QStringList{"/r/a.log", "/r/x/../b.log", "/r/./a.log"}
-                                               << QStringList{"/r/a.log", "/r/b.log"};
-    QTest::newRow("six at most") << QStringList{"/1.log", "/2.log", "/3.log", "/4.log", "/5.log", "/6.log", "/7.log"}
-                                 << QStringList{"/7.log", "/6.log", "/5.log", "/4.log", "/3.log", "/2.log"};
+    QTest::newRow("one file by two spellings")
+        << QStringList{"/r/a.log", "/r/x/../b.log", "/r/./a.log"}
+        << QStringList{"/r/a.log", "/r/b.log"};
+    QTest::newRow("six at most") << QStringList{"/1.log", "/2.log", "/3.log", "/4.log",
+                                                "/5.log", "/6.log", "/7.log"}
+                                 << QStringList{"/7.log", "/6.log", "/5.log",
+                                                "/4.log", "/3.log", "/2.log"};
 }
 
 void TestRecentFiles::listed() {

@@ -1,10 +1,9 @@
 // The splash window on screen: its controls, the default company label, the shipped logo and
 // the timer that unloads it.
-#include <QtTest>
-
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
+#include <QtTest>
 
 #include "app/SplashWindow.h"
 #include "support/ScriptedPrompts.h"
@@ -22,7 +21,8 @@ private slots:
 
 void TestSplash::defaultBranding() {
     // The shipped program folder: no branding file, the default logo.
-    const QString folder = QFileInfo(QFINDTESTDATA("../../resources/Orvane_Logo.gif")).absolutePath();
+    const QString folder =
+        QFileInfo(QFINDTESTDATA("../../resources/Orvane_Logo.gif")).absolutePath();
     QVERIFY(!QFileInfo::exists(folder + "/ZR60B_Log.cfg"));
     ShellState shell;
     ScriptedPrompts prompts;  // a default start never prompts
@@ -35,7 +35,8 @@ void TestSplash::defaultBranding() {
     QCOMPARE(company->font().family(), QStringLiteral("Arial"));
     QCOMPARE(company->font().pointSizeF(), 48.0);
     QVERIFY(company->font().bold() && company->font().italic());
-    QCOMPARE(splash.findChild<QLabel*>("lblProductName")->text(), QStringLiteral("ZR60B Data Logging"));
+    QCOMPARE(splash.findChild<QLabel*>("lblProductName")->text(),
+             QStringLiteral("ZR60B Data Logging"));
     QCOMPARE(splash.findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 3.0"));
     QVERIFY(!splash.findChild<QLabel*>("imgLogo")->pixmap().isNull());
     QCOMPARE(shell.BrandingLines.value(0), QStringLiteral("Orvane"));
@@ -71,7 +72,8 @@ class SlowPrompts : public ScriptedPrompts {
 public:
     Answer messageBox(const QString& text, int style, const QString& title) override {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* timer = window->findChild<QTimer*>("tmrSplashUnload"); timer && timer->isActive())
+            if (auto* timer = window->findChild<QTimer*>("tmrSplashUnload");
+                timer && timer->isActive())
                 QMetaObject::invokeMethod(window, "unload");
         return ScriptedPrompts::messageBox(text, style, title);
     }

@@ -1,9 +1,8 @@
 // The units dialog: which option each stored value selects, and what OK stores.
-#include <QtTest>
-
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest>
 
 #include "app/UnitsDialog.h"
 #include "support/MemorySettingsStore.h"
@@ -26,11 +25,14 @@ void TestUnits::controls() {
     UnitsDialog dialog(shell, settings);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmUnitsSelect"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Units Selection"));
-    const QList<std::pair<QString, QString>> frames{{"fraSpeed", "Speed"}, {"fraPressure", "Pressure"}};
-    for (const auto& [name, caption] : frames) QCOMPARE(dialog.findChild<QGroupBox*>(name)->title(), caption);
-    const QList<std::tuple<QString, QString, QString>> options{
-        {"optMPH", "MPH", "fraSpeed"}, {"optKPH", "KPH", "fraSpeed"},
-        {"optInHg", "In-Hg", "fraPressure"}, {"optKPA", "kPa", "fraPressure"}};
+    const QList<std::pair<QString, QString>> frames{{"fraSpeed", "Speed"},
+                                                    {"fraPressure", "Pressure"}};
+    for (const auto& [name, caption] : frames)
+        QCOMPARE(dialog.findChild<QGroupBox*>(name)->title(), caption);
+    const QList<std::tuple<QString, QString, QString>> options{{"optMPH", "MPH", "fraSpeed"},
+                                                               {"optKPH", "KPH", "fraSpeed"},
+                                                               {"optInHg", "In-Hg", "fraPressure"},
+                                                               {"optKPA", "kPa", "fraPressure"}};
     for (const auto& [name, caption, frame] : options) {
         auto* option = dialog.findChild<QRadioButton*>(name);
         QCOMPARE(option->text(), caption);
@@ -44,10 +46,22 @@ void TestUnits::loadThenOk_data() {
     QTest::addColumn<QString>("pressure");
     QTest::addColumn<QString>("shownSpeed");
     QTest::addColumn<QString>("shownPressure");
-    QTest::newRow("imperial") << "MPH" << "In-Hg" << "optMPH" << "optInHg";
-    QTest::newRow("metric") << "KPH" << "kPa" << "optKPH" << "optKPA";
-    QTest::newRow("lower case mph is not MPH") << "mph" << "in-hg" << "optKPH" << "optKPA";
-    QTest::newRow("empty values") << "" << "" << "optKPH" << "optKPA";
+    QTest::newRow("imperial") << "MPH"
+                              << "In-Hg"
+                              << "optMPH"
+                              << "optInHg";
+    QTest::newRow("metric") << "KPH"
+                            << "kPa"
+                            << "optKPH"
+                            << "optKPA";
+    QTest::newRow("lower case mph is not MPH") << "mph"
+                                               << "in-hg"
+                                               << "optKPH"
+                                               << "optKPA";
+    QTest::newRow("empty values") << ""
+                                  << ""
+                                  << "optKPH"
+                                  << "optKPA";
 }
 
 void TestUnits::loadThenOk() {

@@ -192,8 +192,10 @@ void TestChartLoad::channels() {
     }
     // Neither the time window nor the marker moves with a trace change; each trace's readout
     // shows its new channel at the marker at once.
-    QCOMPARE(rig.logic.labels().lblMarkerTrace1, formatNumber(rig.logic.trace1Values()[10], format));
-    QCOMPARE(rig.logic.labels().lblMarkerTrace2, formatNumber(rig.logic.trace2Values()[10], format));
+    QCOMPARE(rig.logic.labels().lblMarkerTrace1,
+             formatNumber(rig.logic.trace1Values()[10], format));
+    QCOMPARE(rig.logic.labels().lblMarkerTrace2,
+             formatNumber(rig.logic.trace2Values()[10], format));
     QCOMPARE(rig.logic.labels().lblMarkerTime, readouts.lblMarkerTime);
     QCOMPARE(rig.chart.axes["X"].minimum, window.minimum);
     QCOMPARE(rig.chart.axes["X"].maximum, window.maximum);

@@ -272,8 +272,8 @@ void TestChartNavigation::arrowKeys() {
 void TestChartNavigation::saveImage() {
     ChartRig rig;
     rig.logic.load();
-    const QString withHeader = QStringLiteral(
-        "Put the header and comment lines of the printed page above the chart?");
+    const QString withHeader =
+        QStringLiteral("Put the header and comment lines of the printed page above the chart?");
     rig.prompts.expectSaveFile(QStringLiteral("/tmp/ride.png"));
     rig.prompts.expectMessage(withHeader, 36, QStringLiteral("Save Chart"), Answer::No);
     rig.logic.saveChartImage();
@@ -300,8 +300,8 @@ void TestChartNavigation::saveImageWithThePageHeader() {
     rig.chart.onSaveImage = [&] { headersAtSave << rig.chart.headerText; };
     rig.prompts.expectSaveFile(QStringLiteral("/tmp/ride.png"));
     rig.prompts.expectMessage(
-        QStringLiteral("Put the header and comment lines of the printed page above the chart?"),
-        36, QStringLiteral("Save Chart"), Answer::Yes);
+        QStringLiteral("Put the header and comment lines of the printed page above the chart?"), 36,
+        QStringLiteral("Save Chart"), Answer::Yes);
     rig.logic.saveChartImage();
     QCOMPARE(headersAtSave, QStringList{"VEXA ZR60B Data Printed: 12/12/2026 9:30:00 PM\n"
                                         "Comment: Second gear pulls"});

@@ -23,9 +23,9 @@
 #include "support/VirtualClock.h"
 
 using namespace zr60b;
-using zr60b::test::ScriptedPrompts;
 using zr60b::test::countColour;
 using zr60b::test::loadSimulatorRide;
+using zr60b::test::ScriptedPrompts;
 using zr60b::test::VirtualClock;
 
 namespace {
@@ -54,7 +54,8 @@ struct WindowRig {
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     }
-    template <class T> T* find(const char* name) const {
+    template <class T>
+    T* find(const char* name) const {
         return window->findChild<T*>(QLatin1String(name));
     }
     ShellState shell;

@@ -86,12 +86,15 @@ void TestCommandLine::usage_data() {
     QTest::newRow("live without port") << QStringList{"live", "--count", "3"} << 2;
     QTest::newRow("live with a count that is no number")
         << QStringList{"live", "--port", "/dev/x", "--count", "many"} << 2;
-    QTest::newRow("live too fast") << QStringList{"live", "--port", "/dev/x", "--interval", "0"} << 2;
+    QTest::newRow("live too fast")
+        << QStringList{"live", "--port", "/dev/x", "--interval", "0"} << 2;
     QTest::newRow("record without duration")
         << QStringList{"record", "--port", "/dev/x", "--output", "a.csv"} << 2;
-    QTest::newRow("set-interval without seconds") << QStringList{"set-interval", "--port", "/dev/x"} << 2;
+    QTest::newRow("set-interval without seconds")
+        << QStringList{"set-interval", "--port", "/dev/x"} << 2;
     QTest::newRow("clear what") << QStringList{"clear", "--port", "/dev/x"} << 2;
-    QTest::newRow("clear something else") << QStringList{"clear", "everything", "--port", "/dev/x"} << 2;
+    QTest::newRow("clear something else")
+        << QStringList{"clear", "everything", "--port", "/dev/x"} << 2;
     QTest::newRow("ports with a file") << QStringList{"ports", "a"} << 2;
     QTest::newRow("export help") << QStringList{"export", "--help"} << 0;
     QTest::newRow("export without csv") << QStringList{"export", "a.log"} << 2;
@@ -173,7 +176,9 @@ void TestCommandLine::version() {
     const Run r = run({"--version"});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("zr60b %1\n").arg(CommandLine::version()));
-    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(CommandLine::version()).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
+                .match(CommandLine::version())
+                .hasMatch());
 }
 
 namespace {
@@ -192,7 +197,8 @@ QString logWithComment(const QTemporaryDir& dir, const QByteArray& comment) {
 void TestCommandLine::infoShowsControlCharactersEscaped() {
     const Run r = run({"info", logWithComment(m_dir, "red \x1b[31m, bell \x07")});
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.contains(QStringLiteral("Comment: red \\x1b[31m, bell \\x07\n")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("Comment: red \\x1b[31m, bell \\x07\n")),
+             qPrintable(r.out));
     QVERIFY(!r.out.contains(QChar(0x1b)));
 }
 
@@ -222,7 +228,7 @@ void TestCommandLine::infoAsJson() {
 void TestCommandLine::exportCsv_data() {
     QTest::addColumn<int>("lines");  // of the log file; 0 for no file at all
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("rows");   // CSV rows after the header; -1 for no CSV file
+    QTest::addColumn<int>("rows");  // CSV rows after the header; -1 for no CSV file
     QTest::newRow("whole file") << 4024 << 0 << 4000;
     // The records that are there are written, and none invented; still no success.
     QTest::newRow("cut in the records") << 1500 << 1 << 1498;
@@ -255,7 +261,8 @@ void TestCommandLine::exportCsv() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     QCOMPARE(text.count('\n'), rows + 1);
-    QVERIFY(text.startsWith("time_s,rpm,vss_mph,map_inhg,spark_adv_deg,bat_v,diag_code,status_flags"));
+    QVERIFY(
+        text.startsWith("time_s,rpm,vss_mph,map_inhg,spark_adv_deg,bat_v,diag_code,status_flags"));
     if (lines == 4024) {
         QCOMPARE(text, logCsv(held.data));
         QFile s(stats);
@@ -279,7 +286,8 @@ void TestCommandLine::ports() {
     QCOMPARE(list.size(), 2);
     QVERIFY(list[0].toObject().value("usbIds").isNull());
     QCOMPARE(list[1].toObject().value("usbIds").toString(), QStringLiteral("0403:6001"));
-    QCOMPARE(list[1].toObject().value("stableName").toString(), FixedSerialAdapters::ftdi().stableName);
+    QCOMPARE(list[1].toObject().value("stableName").toString(),
+             FixedSerialAdapters::ftdi().stableName);
     QCOMPARE(list[1].toObject().value("serialNumber").toString(), QStringLiteral("A10K1XYZ"));
 
     machine.adapters.clear();

@@ -5,9 +5,9 @@
 
 #include "data/DataBuffer.h"
 #include "data/LogFileReader.h"
-#include "support/SkipFailures.h"
 #include "data/LogFileWriter.h"
 #include "platform/Failure.h"
+#include "support/SkipFailures.h"
 
 using namespace zr60b;
 

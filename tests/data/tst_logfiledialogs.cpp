@@ -73,10 +73,14 @@ private:
 void TestLogFileDialogs::typedNameGetsLogExtension_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("bare name") << "monday" << "monday.log";
-    QTest::newRow("with .log") << "tuesday.log" << "tuesday.log";
-    QTest::newRow("ending in a period") << "wednesday." << "wednesday.log";
-    QTest::newRow("another extension kept") << "thursday.txt" << "thursday.txt";
+    QTest::newRow("bare name") << "monday"
+                               << "monday.log";
+    QTest::newRow("with .log") << "tuesday.log"
+                               << "tuesday.log";
+    QTest::newRow("ending in a period") << "wednesday."
+                                        << "wednesday.log";
+    QTest::newRow("another extension kept") << "thursday.txt"
+                                            << "thursday.txt";
 }
 
 void TestLogFileDialogs::typedNameGetsLogExtension() {
@@ -102,8 +106,9 @@ void TestLogFileDialogs::extendedNameIsTheOneAskedAbout() {
     Rig r(true);
     auto& [s, prompts, clock, captions, commands] = r;
     prompts.expectSaveFile(path("friday"));
-    prompts.expectMessage(path("friday.log") + "\nThis file already exists.\n\nReplace existing file?",
-                          Style::kYesNoCancel + Style::kExclamation, "File Save", Answer::No);
+    prompts.expectMessage(
+        path("friday.log") + "\nThis file already exists.\n\nReplace existing file?",
+        Style::kYesNoCancel + Style::kExclamation, "File Save", Answer::No);
     prompts.expectSaveFile(std::nullopt);
     commands.saveFile();
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
@@ -115,7 +120,8 @@ void TestLogFileDialogs::extendedNameIsTheOneAskedAbout() {
 void TestLogFileDialogs::captionAfterReplaceThenCancel_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("OK, then Cancel in the dialog: the data is gone") << int(Answer::Ok) << "Data Buffer Empty";
+    QTest::newRow("OK, then Cancel in the dialog: the data is gone")
+        << int(Answer::Ok) << "Data Buffer Empty";
     QTest::newRow("Cancel: the data and its caption stay")
         << int(Answer::Cancel) << "Orvane ZR60B Data Logging Program Version 3.0 - old.log";
 }
@@ -176,7 +182,8 @@ void TestLogFileDialogs::missingGivenFile() {
     captions.shown = QStringLiteral("Orvane ZR60B Data Logging Program Version 3.0");
     const QString before = captions.shown;
     const QString missing = path("no-such-ride.log");
-    prompts.expectError("Cannot read the file " + missing + ": No such file or directory", Answer::Abort);
+    prompts.expectError("Cannot read the file " + missing + ": No such file or directory",
+                        Answer::Abort);
     commands.openFile(missing);
     QVERIFY2(prompts.remaining().isEmpty(), qPrintable(prompts.remaining().join('\n')));
     QCOMPARE(captions.charts, 0);

@@ -94,9 +94,10 @@ void TestCliLineFaults::lineFault_data() {
 void TestCliLineFaults::lineFault() {
     QFETCH(QStringList, simArgs);
     QFETCH(bool, succeeds);
-    const Outcome out = download(m_dir, QString::number(QTest::currentDataTag()[0]) +
-                                            QString::number(qHash(simArgs.join(' '))),
-                                 simArgs);
+    const Outcome out = download(
+        m_dir,
+        QString::number(QTest::currentDataTag()[0]) + QString::number(qHash(simArgs.join(' '))),
+        simArgs);
     if (succeeds) {
         QCOMPARE(out.err, QString());
         QCOMPARE(out.code, 0);

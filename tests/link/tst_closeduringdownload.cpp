@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QtTest>
 
-#include "support/LinkRig.h"
 #include "app/MainWindow.h"
 #include "app/Services.h"
 #include "app/SplashLoad.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;
@@ -22,7 +22,8 @@ void TestCloseDuringDownload::closeEndsTheDownload() {
     LinkRig r;
     r.state.shell.BrandingLines = SplashLoad::defaultBrandingLines();
     r.state.shell.SplashSettings = SplashLoad::defaultSplashSettings();
-    Services services{r.state, r.settings, r.prompts, r.clock, nullptr, QString(), &r.port, &r.link};
+    Services services{r.state, r.settings, r.prompts, r.clock,
+                      nullptr, QString(),  &r.port,   &r.link};
     MainWindow window(services);
     window.show();
     r.prompts.expectMessage(QStringLiteral("Firmware ID: ZR60B V3.02"),

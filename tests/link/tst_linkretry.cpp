@@ -110,7 +110,8 @@ void TestLinkRetry::persistentFaultGivesUp() {
     QCOMPARE(r.module.commandCount(0x30), 4 + protocol::kExchangeAttempts);
     const auto& image = r.state.data.ModuleImage;
     QVERIFY(std::equal(image.begin(), image.begin() + 4 * 64, r.module.memory().begin()));
-    QVERIFY(std::all_of(image.begin() + 4 * 64, image.end(), [](std::uint8_t b) { return b == 0; }));
+    QVERIFY(
+        std::all_of(image.begin() + 4 * 64, image.end(), [](std::uint8_t b) { return b == 0; }));
     QVERIFY(!r.progress.visible);
     QVERIFY(!r.port.isOpen());
 }

@@ -2,8 +2,8 @@
 // open port closed on every change so that the next command opens the new one.
 #include <QtTest>
 
-#include "support/LinkRig.h"
 #include "link/PortSelection.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/LinkRig.h"
 #include "app/PortSelectPanel.h"
 #include "support/FixedSerialAdapters.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -2,10 +2,10 @@
 // on first start, and a port that will not open: reported once, named with the way out.
 #include <QtTest>
 
-#include "support/LinkRig.h"
 #include "link/PortSelection.h"
 #include "platform/QtSerialPort.h"
 #include "support/FixedSerialAdapters.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

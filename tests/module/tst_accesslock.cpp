@@ -2,10 +2,10 @@
 // count as the code, and the lock's states as the statistics clear meets them.
 #include <QtTest>
 
-#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "support/LinkRig.h"
 #include "module/AccessCipher.h"
 #include "module/AccessLock.h"
 #include "module/ClearCommands.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

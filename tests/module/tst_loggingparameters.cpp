@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "data/LogDecoding.h"
-#include "support/LinkRig.h"
 #include "module/IntervalCodec.h"
 #include "module/LoggingParameters.h"
+#include "support/LinkRig.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/LoggingParametersPanel.h"
 #include "data/LogDecoding.h"
 #include "support/LinkRig.h"
-#include "app/LoggingParametersPanel.h"
 
 using namespace zr60b;
 using namespace zr60b::test;

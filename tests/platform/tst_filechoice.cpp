@@ -32,12 +32,22 @@ private:
 void TestFileChoice::startFolder_data() {
     QTest::addColumn<QString>("remembered");  // a name under the root, "-" for nothing stored
     QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("expected");   // "home" for the home folder
-    QTest::newRow("first use: the user's documents") << "-" << "documents" << "documents";
-    QTest::newRow("the folder last used") << "rides" << "documents" << "rides";
-    QTest::newRow("last used folder gone") << "gone" << "documents" << "documents";
-    QTest::newRow("last used was the program's folder") << "program" << "documents" << "documents";
-    QTest::newRow("documents are the program's folder") << "-" << "program" << "home";
+    QTest::addColumn<QString>("expected");  // "home" for the home folder
+    QTest::newRow("first use: the user's documents") << "-"
+                                                     << "documents"
+                                                     << "documents";
+    QTest::newRow("the folder last used") << "rides"
+                                          << "documents"
+                                          << "rides";
+    QTest::newRow("last used folder gone") << "gone"
+                                           << "documents"
+                                           << "documents";
+    QTest::newRow("last used was the program's folder") << "program"
+                                                        << "documents"
+                                                        << "documents";
+    QTest::newRow("documents are the program's folder") << "-"
+                                                        << "program"
+                                                        << "home";
 }
 
 void TestFileChoice::startFolder() {
@@ -48,9 +58,11 @@ void TestFileChoice::startFolder() {
     const QString program = folder("program");
     folder("rides");
     folder("documents");
-    if (remembered != "-") settings.write("Files", "LastFolder", QDir(m_root.path()).filePath(remembered));
+    if (remembered != "-")
+        settings.write("Files", "LastFolder", QDir(m_root.path()).filePath(remembered));
     FileDialogFolder dialogs(settings, program, QDir(m_root.path()).filePath(user));
-    const QString want = expected == "home" ? QDir::homePath() : QDir(m_root.path()).filePath(expected);
+    const QString want =
+        expected == "home" ? QDir::homePath() : QDir(m_root.path()).filePath(expected);
     QCOMPARE(dialogs.startFolder(), QDir::cleanPath(want));
 }
 
@@ -81,10 +93,14 @@ void TestFileChoice::rememberedFolder() {
 void TestFileChoice::filterExtension_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("log files") << "Orvane ZR60B log files (*.log)|*.log" << "log";
-    QTest::newRow("all files") << "All Files (*.*)|*.*" << "";
-    QTest::newRow("first of two") << "PNG Image (*.png);;PDF Document (*.pdf)" << "png";
-    QTest::newRow("no pattern") << "" << "";
+    QTest::newRow("log files") << "Orvane ZR60B log files (*.log)|*.log"
+                               << "log";
+    QTest::newRow("all files") << "All Files (*.*)|*.*"
+                               << "";
+    QTest::newRow("first of two") << "PNG Image (*.png);;PDF Document (*.pdf)"
+                                  << "png";
+    QTest::newRow("no pattern") << ""
+                                << "";
 }
 
 void TestFileChoice::filterExtension() {
@@ -96,14 +112,30 @@ void TestFileChoice::withExtension_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("bare name") << "/home/ann/ride" << "log" << "/home/ann/ride.log";
-    QTest::newRow("with the extension") << "/home/ann/ride.log" << "log" << "/home/ann/ride.log";
-    QTest::newRow("another extension kept") << "/home/ann/ride.txt" << "log" << "/home/ann/ride.txt";
-    QTest::newRow("ends in a period") << "/home/ann/ride." << "log" << "/home/ann/ride.log";
-    QTest::newRow("period only in the folder") << "/home/ann.b/ride" << "log" << "/home/ann.b/ride.log";
-    QTest::newRow("windows path") << "C:\\logs.d\\ride" << "log" << "C:\\logs.d\\ride.log";
-    QTest::newRow("no extension to add") << "/home/ann/ride" << "" << "/home/ann/ride";
-    QTest::newRow("a folder") << "/home/ann/" << "log" << "/home/ann/";
+    QTest::newRow("bare name") << "/home/ann/ride"
+                               << "log"
+                               << "/home/ann/ride.log";
+    QTest::newRow("with the extension") << "/home/ann/ride.log"
+                                        << "log"
+                                        << "/home/ann/ride.log";
+    QTest::newRow("another extension kept") << "/home/ann/ride.txt"
+                                            << "log"
+                                            << "/home/ann/ride.txt";
+    QTest::newRow("ends in a period") << "/home/ann/ride."
+                                      << "log"
+                                      << "/home/ann/ride.log";
+    QTest::newRow("period only in the folder") << "/home/ann.b/ride"
+                                               << "log"
+                                               << "/home/ann.b/ride.log";
+    QTest::newRow("windows path") << "C:\\logs.d\\ride"
+                                  << "log"
+                                  << "C:\\logs.d\\ride.log";
+    QTest::newRow("no extension to add") << "/home/ann/ride"
+                                         << ""
+                                         << "/home/ann/ride";
+    QTest::newRow("a folder") << "/home/ann/"
+                              << "log"
+                              << "/home/ann/";
 }
 
 void TestFileChoice::withExtension() {

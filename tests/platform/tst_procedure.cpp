@@ -44,13 +44,16 @@ void TestProcedure::answers() {
     QFETCH(QString, trace);
     QFETCH(bool, finished);
     ScriptedPrompts prompts;
-    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."), Answer(answer));
+    prompts.expectError(QStringLiteral("RS-232 timeout. Check cable and click Abort."),
+                        Answer(answer));
     QStringList seen;
-    const bool done = runProcedure(prompts, [&] { seen << "clean"; }, [&](Steps& s) {
-        s([&] { seen << "a"; });
-        s([&] { throw boom(); });
-        s([&] { seen << "c"; });
-    });
+    const bool done = runProcedure(
+        prompts, [&] { seen << "clean"; },
+        [&](Steps& s) {
+            s([&] { seen << "a"; });
+            s([&] { throw boom(); });
+            s([&] { seen << "c"; });
+        });
     QCOMPARE(seen.join(' '), trace);
     QCOMPARE(done, finished);
     QVERIFY(prompts.remaining().isEmpty());
@@ -93,13 +96,16 @@ void TestProcedure::calleeWithHandlerKeepsAbortToItself() {
     prompts.expectError(QStringLiteral("x"), Answer::Abort);
     QStringList seen;
     auto callee = [&] {
-        runProcedure(prompts, [&] { seen << "callee clean"; },
-                     [&](Steps& s) { s([&] { throw boom(QStringLiteral("x")); }); });
+        runProcedure(
+            prompts, [&] { seen << "callee clean"; },
+            [&](Steps& s) { s([&] { throw boom(QStringLiteral("x")); }); });
     };
-    const bool done = runProcedure(prompts, [&] { seen << "caller clean"; }, [&](Steps& s) {
-        s(callee);
-        s([&] { seen << "caller goes on"; });
-    });
+    const bool done = runProcedure(
+        prompts, [&] { seen << "caller clean"; },
+        [&](Steps& s) {
+            s(callee);
+            s([&] { seen << "caller goes on"; });
+        });
     QVERIFY(done);
     QCOMPARE(seen, QStringList({"callee clean", "caller goes on"}));
 }
@@ -111,13 +117,16 @@ void TestProcedure::cleanupFailureReachesCaller() {
     prompts.expectError(QStringLiteral("Aborted File Save"), Answer::Abort);
     QStringList seen;
     auto dialog = [&] {
-        runProcedure(prompts, [&] { throw boom(QStringLiteral("Aborted File Save")); },
-                     [&](Steps& s) { s([&] { throw boom(QStringLiteral("inner")); }); });
+        runProcedure(
+            prompts, [&] { throw boom(QStringLiteral("Aborted File Save")); },
+            [&](Steps& s) { s([&] { throw boom(QStringLiteral("inner")); }); });
     };
-    runProcedure(prompts, [&] { seen << "caller clean"; }, [&](Steps& s) {
-        s(dialog);
-        s([&] { seen << "not reached"; });
-    });
+    runProcedure(
+        prompts, [&] { seen << "caller clean"; },
+        [&](Steps& s) {
+            s(dialog);
+            s([&] { seen << "not reached"; });
+        });
     QCOMPARE(seen, QStringList({"caller clean"}));
     QVERIFY(prompts.remaining().isEmpty());
 }

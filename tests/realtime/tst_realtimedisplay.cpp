@@ -103,8 +103,8 @@ void TestRealTimeDisplay::opening_data() {
     // Any other text selects the metric unit, for the scale and for the values alike.
     QTest::newRow("other texts") << "mph"
                                  << ""
-                                 << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0
-                                 << 10.0 << 90.0 << "kPa";
+                                 << "KPH" << 120.0 << 200.0 << 20.0 << 105.0 << 0.0 << 100.0 << 10.0
+                                 << 90.0 << "kPa";
 }
 
 void TestRealTimeDisplay::opening() {
@@ -337,7 +337,8 @@ void TestRealTimeDisplay::portCannotOpen() {
     r.port.close();
     r.port.openFailure = QStringLiteral("Invalid Port Number");
     r.prompts.expectError(QStringLiteral("Invalid Port Number"), answer);
-    const float value = statusRead ? r.display.readDiagnostics().value_or(0) : r.display.readManifoldPressure();
+    const float value =
+        statusRead ? r.display.readDiagnostics().value_or(0) : r.display.readManifoldPressure();
 
     QVERIFY(r.prompts.remaining().isEmpty());
     QCOMPARE(value, 0.0f);
@@ -397,8 +398,7 @@ void TestRealTimeDisplay::closeBetweenReads() {
     r.open();
     // Close is clicked while the battery read's short pause processes window events.
     r.clock.onProcessEvents = [&] {
-        if (r.port.sent.endsWith('\x26') && r.state.shell.RealTimeActive)
-            r.display.close();
+        if (r.port.sent.endsWith('\x26') && r.state.shell.RealTimeActive) r.display.close();
     };
     r.display.pollOnce();
 

@@ -126,7 +126,8 @@ void TestRealTimeWiring::frameGrowsWithWindow() {
     r.window.resize(1400, 1000);
     QApplication::processEvents();
     const QSize large = frame->size();
-    QVERIFY2(large.height() > small.height() + 300, qPrintable(QStringLiteral("%1 -> %2").arg(small.height()).arg(large.height())));
+    QVERIFY2(large.height() > small.height() + 300,
+             qPrintable(QStringLiteral("%1 -> %2").arg(small.height()).arg(large.height())));
     QVERIFY(large.width() > small.width() + 400);
     // With the parameters frame open too, the dials keep their readable size.
     r.trigger("mnuEditZR60BParams");
@@ -150,17 +151,20 @@ void TestRealTimeWiring::silentModuleLinkCheck() {
     QList<bool> busy;
     QObject::connect(r.window.statusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
         lines << text;
-        busy << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        busy << (QApplication::overrideCursor() &&
+                 QApplication::overrideCursor()->shape() == Qt::WaitCursor);
     });
-    r.prompts.expectMessage(QStringLiteral("Cannot establish RS-232 link. Check cable and module power."),
-                            Style::kOk + Style::kExclamation, QStringLiteral("View Real Time Data"));
+    r.prompts.expectMessage(
+        QStringLiteral("Cannot establish RS-232 link. Check cable and module power."),
+        Style::kOk + Style::kExclamation, QStringLiteral("View Real Time Data"));
     r.trigger("mnuViewRealTime");
     QVERIFY(r.prompts.remaining().isEmpty());
-    QCOMPARE(lines, QStringList({"Checking the link to the ZR60B on Com1...",
-                                 "No answer from the ZR60B on Com1 yet: trying again (2 of 5)...",
-                                 "No answer from the ZR60B on Com1 yet: trying again (3 of 5)...",
-                                 "No answer from the ZR60B on Com1 yet: trying again (4 of 5)...",
-                                 "No answer from the ZR60B on Com1 yet: trying again (5 of 5)...", ""}));
+    QCOMPARE(lines,
+             QStringList({"Checking the link to the ZR60B on Com1...",
+                          "No answer from the ZR60B on Com1 yet: trying again (2 of 5)...",
+                          "No answer from the ZR60B on Com1 yet: trying again (3 of 5)...",
+                          "No answer from the ZR60B on Com1 yet: trying again (4 of 5)...",
+                          "No answer from the ZR60B on Com1 yet: trying again (5 of 5)...", ""}));
     QCOMPARE(busy, QList<bool>({true, true, true, true, true, false}));
     QVERIFY(!QApplication::overrideCursor());
 }

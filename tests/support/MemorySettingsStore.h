@@ -21,8 +21,12 @@ public:
     void set(const QString& key, const QString& value) {
         m_values.insert(QStringLiteral("Properties/") + key, value);
     }
-    QString get(const QString& key) const { return m_values.value(QStringLiteral("Properties/") + key); }
-    bool has(const QString& key) const { return m_values.contains(QStringLiteral("Properties/") + key); }
+    QString get(const QString& key) const {
+        return m_values.value(QStringLiteral("Properties/") + key);
+    }
+    bool has(const QString& key) const {
+        return m_values.contains(QStringLiteral("Properties/") + key);
+    }
     // Keys written, "Section/Key", in the order of the writes.
     const QStringList& writes() const { return m_writes; }
 

@@ -23,16 +23,21 @@ void ScriptedPrompts::expectError(const QString& description, Answer answer) {
 
 void ScriptedPrompts::expectInput(const QString& prompt, const QString& title,
                                   const QString& defaultText, std::optional<QString> reply) {
-    m_script.push_back(
-        {{QStringLiteral("input"), prompt, 0, title}, Answer::Ok, std::move(reply), false, defaultText});
+    m_script.push_back({{QStringLiteral("input"), prompt, 0, title},
+                        Answer::Ok,
+                        std::move(reply),
+                        false,
+                        defaultText});
 }
 
 void ScriptedPrompts::expectOpenFile(std::optional<QString> path) {
-    m_script.push_back({{QStringLiteral("open"), {}, 0, {}}, Answer::Ok, std::move(path), false, {}});
+    m_script.push_back(
+        {{QStringLiteral("open"), {}, 0, {}}, Answer::Ok, std::move(path), false, {}});
 }
 
 void ScriptedPrompts::expectSaveFile(std::optional<QString> path) {
-    m_script.push_back({{QStringLiteral("save"), {}, 0, {}}, Answer::Ok, std::move(path), false, {}});
+    m_script.push_back(
+        {{QStringLiteral("save"), {}, 0, {}}, Answer::Ok, std::move(path), false, {}});
 }
 
 void ScriptedPrompts::expectPrinterSetup(bool accepted) {
@@ -42,7 +47,9 @@ void ScriptedPrompts::expectPrinterSetup(bool accepted) {
 ScriptedPrompts::Expected ScriptedPrompts::take(const QString& kind, const QString& what) {
     if (m_script.empty())
         throw ScriptViolation(
-            QStringLiteral("unexpected %1 \"%2\": the script expected nothing more").arg(kind, what).toStdString());
+            QStringLiteral("unexpected %1 \"%2\": the script expected nothing more")
+                .arg(kind, what)
+                .toStdString());
     Expected e = m_script.front();
     if (e.box.kind != kind)
         throw ScriptViolation(QStringLiteral("expected %1, got %2 \"%3\"")
@@ -57,8 +64,9 @@ Answer ScriptedPrompts::messageBox(const QString& text, int style, const QString
     m_shown.push_back(got);
     Expected e = take(got.kind, text);
     if (e.box.text != text || e.box.style != style || e.box.title != title)
-        throw ScriptViolation(
-            QStringLiteral("expected %1, got %2").arg(describe(e.box), describe(got)).toStdString());
+        throw ScriptViolation(QStringLiteral("expected %1, got %2")
+                                  .arg(describe(e.box), describe(got))
+                                  .toStdString());
     return e.answer;
 }
 

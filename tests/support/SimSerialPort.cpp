@@ -100,7 +100,8 @@ void SimSerialPort::writeByte(quint8 value) {
         values.push_back(e.value);
     }
     m_delivery.handOver(arrivals, kByteUs);
-    for (std::size_t i = 0; i < arrivals.size(); ++i) m_inFlight.push_back({arrivals[i], values[i]});
+    for (std::size_t i = 0; i < arrivals.size(); ++i)
+        m_inFlight.push_back({arrivals[i], values[i]});
     std::stable_sort(
         m_inFlight.begin(), m_inFlight.end(),
         [](const InFlight& a, const InFlight& b) { return a.arrivalUs < b.arrivalUs; });
