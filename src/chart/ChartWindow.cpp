@@ -247,7 +247,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     // Esc stops a replay (or puts away the gauges of one played to the end) wherever the focus
     // is, before it clears cursor B or closes the window.
     if (event->key() == Qt::Key_Escape &&
-        ((m_replay && m_replay->active()) || m_replayGauges->isVisible())) {
+        ((m_replay && m_replay->active()) || (m_replayGauges && m_replayGauges->isVisible()))) {
         stopReplay();
         return;
     }
@@ -358,10 +358,16 @@ QWidget* ChartWindow::buildReplayControls() {
     m_replayTimer->setSingleShot(true);
     m_replayTimer->setTimerType(Qt::PreciseTimer);
     connect(m_replayTimer, &QTimer::timeout, this, [this] { replayTick(); });
-
-    m_replayGauges = new ReplayGaugesWindow(m_shell, m_data, this);
-    connect(m_replayGauges, &QDialog::finished, this, [this] { stopReplay(); });
     return frame;
+}
+
+ReplayGaugesWindow& ChartWindow::replayGauges() {
+    // Made at the first replay: a chart that is only read opens without building the gauges.
+    if (!m_replayGauges) {
+        m_replayGauges = new ReplayGaugesWindow(m_shell, m_data, this);
+        connect(m_replayGauges, &QDialog::finished, this, [this] { stopReplay(); });
+    }
+    return *m_replayGauges;
 }
 
 void ChartWindow::playOrPauseReplay() {
@@ -379,7 +385,7 @@ void ChartWindow::playOrPauseReplay() {
             std::make_unique<LogReplay>(*m_replayClock, m_shell.LogInterval, m_data.RecordCount);
         m_replay->setSpeed(m_cboReplaySpeed->currentData().toInt());
         const int first = m_replay->start(m_logic->markerRecord());
-        m_replayGauges->prepare();
+        replayGauges().prepare();
         if (!m_replayGauges->isVisible()) {
             // Beside the chart when the screen has room, else over its right-hand side.
             QRect place(QPoint(frameGeometry().right() + kGaugesGap, geometry().top()),
@@ -421,8 +427,8 @@ void ChartWindow::showReplayRecord(int record) {
     m_replayShown = record;
     m_logic->followRecord(record);
     refresh();
-    m_replayGauges->showRecord(record, m_replay->speed(),
-                               m_replay->state() == LogReplay::State::Paused);
+    replayGauges().showRecord(record, m_replay->speed(),
+                              m_replay->state() == LogReplay::State::Paused);
 }
 
 void ChartWindow::armReplayTimer() {
@@ -450,8 +456,8 @@ void ChartWindow::replayFromMarker() {
     if (marker == m_replayShown || marker < 0 || marker >= m_data.RecordCount) return;
     m_replay->seek(marker);
     m_replayShown = marker;
-    m_replayGauges->showRecord(marker, m_replay->speed(),
-                               m_replay->state() == LogReplay::State::Paused);
+    replayGauges().showRecord(marker, m_replay->speed(),
+                              m_replay->state() == LogReplay::State::Paused);
     if (m_replay->state() == LogReplay::State::Playing) armReplayTimer();
 }
 

@@ -52,7 +52,7 @@ public:
     void setReplayClock(const Clock& clock) { m_replayClock = &clock; }
     // Null before the first replay.
     const LogReplay* replay() const { return m_replay.get(); }
-    ReplayGaugesWindow& replayGauges() { return *m_replayGauges; }
+    ReplayGaugesWindow& replayGauges();
     // The record the gauges and the marker show, -1 with no replay.
     int replayShownRecord() const { return m_replayShown; }
 
