@@ -28,14 +28,17 @@ int main(int argc, char** argv) {
     const QString version = QStringLiteral(ZR60B_VERSION);
     const QString startFolder = QDir::currentPath();
     // --help and --version answer before a display is needed.
-    const LogCommandLine early = LogCommandLine::parse(argumentsOf(argc, argv), version, startFolder);
-    if (early.action == LogCommandLine::Action::ShowHelp || early.action == LogCommandLine::Action::ShowVersion)
+    const LogCommandLine early =
+        LogCommandLine::parse(argumentsOf(argc, argv), version, startFolder);
+    if (early.action == LogCommandLine::Action::ShowHelp ||
+        early.action == LogCommandLine::Action::ShowVersion)
         return answered(early);
 
     QApplication qtApp(argc, argv);
     QCoreApplication::setApplicationVersion(version);
     // The toolkit has taken its own options out by now.
-    const LogCommandLine line = LogCommandLine::parse(QCoreApplication::arguments(), version, startFolder);
+    const LogCommandLine line =
+        LogCommandLine::parse(QCoreApplication::arguments(), version, startFolder);
     if (line.action != LogCommandLine::Action::Run) return answered(line);
     zr60b::Application application;
     application.start(line.file);
