@@ -60,10 +60,10 @@ void TestLinkRetry::spoiltBlockIsReadAgain() {
     QFETCH(Spoil, spoil);
     QFETCH(FaultKind, fault);
     LinkRig r;
+    bool injected = false;  // outlives the read that the progress hook watches
     if (spoil == Spoil::Fault) {
         r.module.addFault({fault, 0x30, 4, 1});
     } else {
-        bool injected = false;
         r.progress.onProgress = [&](int) {
             if (r.module.blockReads() == 4 && !injected) {
                 injected = true;
