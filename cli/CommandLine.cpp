@@ -25,6 +25,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/QtReplacingFile.h"
 #include "platform/QtSettingsStore.h"
+#include "realtime/GaugeUnits.h"
 #include "realtime/RealTimeDisplay.h"
 
 namespace zr60b {
@@ -124,13 +125,6 @@ QString optionLine(const QCommandLineOption& option) {
     if (!option.valueName().isEmpty()) left += QLatin1Char(' ') + option.valueName();
     if (left.size() < kOptionColumn - 1) left = left.leftJustified(kOptionColumn - 1);
     return left + QLatin1Char(' ') + option.description() + QLatin1Char('\n');
-}
-
-bool metricSpeed(const ShellState& shell) {
-    return shell.VSSUnits != QLatin1String("MPH");
-}
-bool metricPressure(const ShellState& shell) {
-    return shell.PressureUnits != QLatin1String("In-Hg");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ class LiveValues {
 public:
     // The real-time display gives speed in miles per hour from the module's km/h.
     static constexpr double kMphPerKph = 0.621388;
+    // The log holds speed in mph, converted from the module's km/h by this factor.
+    static constexpr double kKphPerMph = 1.6093;
     static constexpr double kKpaPerInHg = 3.386;
 
     // Manifold pressure in inches of mercury (3.21 to 31.10).

@@ -8,11 +8,6 @@
 
 namespace zr60b {
 
-namespace {
-// The log holds vehicle speed in miles per hour; the metric gauge shows km/h.
-constexpr double kKphPerMph = 1.6093;
-}  // namespace
-
 void showLogRecord(RealTimeView& view, const ShellState& shell, const LogData& data, int record) {
     if (record < 0 || record >= data.RecordCount) return;
     const auto i = std::size_t(record);
@@ -36,7 +31,7 @@ void showLogRecord(RealTimeView& view, const ShellState& shell, const LogData& d
     view.setNeedle(LiveGauge::BatVolts, data.LogBatVolts[i]);
     showEngineSpeed(view, data.LogRPM[i]);
     const double mph = data.LogVSS[i];
-    showVehicleSpeed(view, metricSpeed(shell) ? mph * kKphPerMph : mph);
+    showVehicleSpeed(view, metricSpeed(shell) ? mph * LiveValues::kKphPerMph : mph);
     view.setNeedle(LiveGauge::Coil1Adv, data.LogSparkAdv[i]);
     view.setNeedle(LiveGauge::Coil2Adv, data.LogSparkAdv[i]);
 }
