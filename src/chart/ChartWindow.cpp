@@ -406,11 +406,10 @@ void ChartWindow::playOrPauseReplay() {
 
 void ChartWindow::stopReplay() {
     if (m_replayTimer) m_replayTimer->stop();
-    const bool wasActive = m_replay && m_replay->active();
     if (m_replay) m_replay->stop();
     m_replayShown = -1;
     if (m_replayGauges && m_replayGauges->isVisible()) m_replayGauges->hide();
-    if (wasActive || m_replay) updateReplayControls();
+    if (m_replay) updateReplayControls();
 }
 
 void ChartWindow::replayTick() {
