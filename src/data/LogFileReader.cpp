@@ -243,12 +243,17 @@ LogFileEnd LogFileReader::readLines(QIODevice& in, ProgramState& state, const St
         // An empty row line stands for a record the log never had.
         if (!row->isEmpty()) records = n + 1;
         step([&] {
-            const QStringList fields = row->split(u',');
-            if (fields.size() != kRowFields) return;
+            const QStringView line(*row);
+            if (line.count(u',') != kRowFields - 1) return;
             LogChannel* columns[kRowFields] = {&d.LogTime,     &d.LogRPM,         &d.LogVSS,
                                                &d.LogMAP,      &d.LogSparkAdv,    &d.LogBatVolts,
                                                &d.LogDiagCode, &d.LogStatusFlags, &d.LogReserved};
-            for (int c = 0; c < kRowFields; ++c) (*columns[c])[n] = single(fields[c]);
+            qsizetype from = 0;
+            for (int c = 0; c < kRowFields; ++c) {
+                const qsizetype comma = c + 1 < kRowFields ? line.indexOf(u',', from) : line.size();
+                (*columns[c])[n] = single(line.sliced(from, comma - from));
+                from = comma + 1;
+            }
         });
     }
     d.RecordCount = records;

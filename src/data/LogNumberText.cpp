@@ -1,5 +1,7 @@
 #include "data/LogNumberText.h"
 
+#include <charconv>
+
 namespace zr60b {
 
 namespace {
@@ -62,10 +64,21 @@ double leadingNumber(QStringView field) {
         while (j < n && isDigit(field[j])) ++j;
         if (j > expStart) end = j;
     }
-    QString text = field.mid(start, end - start).toString();
-    if (text.endsWith(u'.')) text.chop(1);  // "5." is five
-    // Beyond double range this gives an infinity (or 0 below it); callers check the value fits.
-    return text.toDouble();
+    // A log holds 36,000 numbers: convert the plain ones without building a string each.
+    const QStringView number = field.mid(start, end - start);
+    char text[64];
+    if (number.size() < qsizetype(sizeof text)) {
+        qsizetype length = 0;
+        for (QChar c : number.mid(number.startsWith(u'+') ? 1 : 0))
+            text[length++] = char(c.unicode());
+        double value = 0;
+        const auto [rest, error] = std::from_chars(text, text + length, value);
+        if (error == std::errc() && rest == text + length) return value;
+    }
+    // Out of range (and very long digit runs): Qt gives an infinity above, 0 below.
+    QString slow = number.toString();
+    if (slow.endsWith(u'.')) slow.chop(1);  // "5." is five
+    return slow.toDouble();
 }
 
 }  // namespace zr60b

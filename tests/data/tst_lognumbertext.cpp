@@ -60,6 +60,10 @@ void TestLogNumberText::leading_data() {
     QTest::newRow("upper exponent") << "1E+07" << 1e7;
     QTest::newRow("comma is no separator") << "1,5" << 1.0;
     QTest::newRow("beyond range") << "1e999" << qInf();
+    QTest::newRow("below range") << "1e-999" << 0.0;
+    QTest::newRow("plus sign") << "+.25e1" << 2.5;
+    QTest::newRow("negative beyond range") << " -1e400" << -qInf();
+    QTest::newRow("long digit run") << QString(80, u'1') + ".5" << QString(80, u'1').toDouble();
 }
 
 void TestLogNumberText::leading() {
