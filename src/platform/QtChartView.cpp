@@ -58,6 +58,9 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this)) {
+    // A new plot queues a full redraw of itself for the next turn of the event loop; by then the
+    // window has been laid out and drawn at its size, so that redraw would only repeat it.
+    QCoreApplication::removePostedEvents(m_plot, QEvent::MetaCall);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_plot);
@@ -91,6 +94,7 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
         raiseMouse(e, false);
         hoverEventMark(e);
     });
+    connect(m_plot, &QCustomPlot::beforeReplot, this, [this] { m_replotPending = false; });
     connect(m_plot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { m_dragX = -1; });
     connect(m_plot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent* e) {
         const double steps = e->angleDelta().y() / kWheelNotch;
@@ -275,7 +279,16 @@ void QtChartView::applyData(int number) {
 }
 
 void QtChartView::replot() {
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    // QCustomPlot's own queued replot draws again when its turn comes even if a resize has drawn
+    // everything meanwhile, which doubled the work of opening the chart.
+    if (m_replotPending) return;
+    m_replotPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_replotPending) m_plot->replot();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtChartView::setSeriesCount(int number, int) {
@@ -409,7 +422,16 @@ void QtChartView::setMarkerValue(const QString& name, double x) {
     m.line->setVisible(true);
     m.tag->position->setCoords(x, 0);
     placeTag(m);
-    m.line->layer()->replot();
+    redrawMarkers();
+}
+
+void QtChartView::redrawMarkers() {
+    // A full redraw on its way (or due when the plot is first shown) draws the markers too;
+    // otherwise only their layer is drawn again.
+    if (m_replotPending || !m_plot->isVisible())
+        replot();
+    else
+        m_markerA.line->layer()->replot();
 }
 
 void QtChartView::placeTag(Marker& m) {
@@ -432,7 +454,7 @@ void QtChartView::hideMarker(const QString& name) {
     Marker& m = marker(name);
     m.line->setVisible(false);
     placeTag(m);
-    m.line->layer()->replot();
+    redrawMarkers();
 }
 
 void QtChartView::setEventMarks(const std::vector<double>& x, const QStringList& texts) {

@@ -91,7 +91,10 @@ private:
     void buildPlottable(int number);
     void applyData(int number);
     void applyLook();
+    // Asks for one full redraw once the current event is done; a redraw that happens first (the
+    // window laid out at its size) serves the request.
     void replot();
+    void redrawMarkers();
     void raiseMouse(QMouseEvent* event, bool press);
     struct Marker {
         QCPItemStraightLine* line = nullptr;
@@ -114,6 +117,7 @@ private:
     NavigationHandlers m_navigation;
     // The pixel X where the pan drag (right or middle button) last stood; -1 when none.
     double m_dragX = -1;
+    bool m_replotPending = false;
     QCPTextElement* m_header = nullptr;
     ChartTemplate m_look;
     QMap<int, Group> m_groups;
