@@ -1,6 +1,11 @@
 #include "data/LogNumberText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace zr60b {
 
@@ -14,33 +19,98 @@ constexpr int kDigits = 7;
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
+
+// True when |value| lies exactly halfway between two numbers of seven significant digits whose
+// exponent is `exponent`: |value| * 10^(6 - exponent) is a whole number and a half.
+bool halfwayAtSevenDigits(float value, int exponent) {
+    constexpr int kMantissaBits = std::numeric_limits<float>::digits;
+    int binaryExponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &binaryExponent);
+    std::uint32_t odd = std::uint32_t(std::ldexp(fraction, kMantissaBits));
+    int twos = binaryExponent - kMantissaBits;
+    while (odd % 2 == 0) odd /= 2, ++twos;
+    // |value| * 10^p * 2 = odd * 5^p * 2^(twos + p + 1) must be an odd whole number.
+    const int p = kDigits - 1 - exponent;
+    if (twos + p + 1 != 0) return false;
+    if (p >= 0) return true;
+    std::uint32_t fives = 1;
+    for (int i = 0; i < -p; ++i) {
+        if (fives > odd / 5) return false;
+        fives *= 5;
+    }
+    return odd % fives == 0;
+}
 }  // namespace
 
 QString formatSingle(float value) {
     if (value == 0) return QStringLiteral("0");
-    // QString::number is locale-independent: the period is always the separator.
-    const QString sci = QString::number(double(value), 'e', kDigits - 1);  // "-1.234560e+02"
-    const int ePos = sci.indexOf(u'e');
-    const bool negative = sci.startsWith(u'-');
-    QString digits = sci.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
-    digits.remove(u'.');
-    while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
-    const int exponent = sci.mid(ePos + 1).toInt();
-
-    QString out = negative ? QStringLiteral("-") : QString();
-    if (exponent < kMinPlainExponent || exponent > kMaxPlainExponent) {
-        out += digits.left(1);
-        if (digits.size() > 1) out += u'.' + digits.mid(1);
-        out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        out += QStringLiteral("%1").arg(qAbs(exponent), 2, 10, QChar(u'0'));
-    } else if (exponent < 0) {
-        out += u'.' + QString(-exponent - 1, u'0') + digits;
-    } else if (digits.size() <= exponent + 1) {
-        out += digits + QString(exponent + 1 - digits.size(), u'0');
-    } else {
-        out += digits.left(exponent + 1) + u'.' + digits.mid(exponent + 1);
+    if (!std::isfinite(value)) return QString::number(double(value));  // "inf", "nan"
+    // Built in a few bytes on the stack: a log file holds 36,000 of these numbers.
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(double(value));
+    // Seven significant digits and the exponent: "1.234560e+02".
+    char sci[40];
+    char* end =
+        std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, kDigits - 1)
+            .ptr;
+    char* ePos = std::find(sci, end, 'e');
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
+    char digits[kDigits + 1];
+    int count = 0;
+    for (const char* p = sci; p < ePos; ++p)
+        if (*p != '.') digits[count++] = *p;
+    // The conversion rounds a value halfway to the even neighbour; log files always rounded it
+    // away from zero.
+    if (halfwayAtSevenDigits(value, exponent)) {
+        end =
+            std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, kDigits)
+                .ptr;
+        count = 0;
+        for (const char* p = sci; count < kDigits; ++p)
+            if (*p != '.') digits[count++] = *p;
+        int i = kDigits - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
     }
-    return out;
+    while (count > 1 && digits[count - 1] == '0') --count;
+
+    char out[32];
+    int n = 0;
+    if (negative) out[n++] = '-';
+    auto put = [&](const char* from, int length) {
+        std::memcpy(out + n, from, std::size_t(length));
+        n += length;
+    };
+    if (exponent < kMinPlainExponent || exponent > kMaxPlainExponent) {
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = '.';
+            put(digits + 1, count - 1);
+        }
+        out[n++] = 'E';
+        out[n++] = exponent < 0 ? '-' : '+';
+        const int size = exponent < 0 ? -exponent : exponent;
+        if (size < 10) out[n++] = '0';
+        n = int(std::to_chars(out + n, out + sizeof out, size).ptr - out);
+    } else if (exponent < 0) {
+        out[n++] = '.';
+        for (int i = 0; i < -exponent - 1; ++i) out[n++] = '0';
+        put(digits, count);
+    } else if (count <= exponent + 1) {
+        put(digits, count);
+        for (int i = 0; i < exponent + 1 - count; ++i) out[n++] = '0';
+    } else {
+        put(digits, exponent + 1);
+        out[n++] = '.';
+        put(digits + exponent + 1, count - exponent - 1);
+    }
+    return QString::fromLatin1(out, n);
 }
 
 double leadingNumber(QStringView field) {

@@ -1,6 +1,7 @@
 // Numbers in log files: seven significant digits, a period in every locale, and the lenient
 // reading of a field's leading number.
 #include <QtTest>
+#include <limits>
 
 #include "data/LogNumberText.h"
 
@@ -12,6 +13,7 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
     void format_data();
     void format();
+    void formatRounding();
     void leading_data();
     void leading();
 };
@@ -42,6 +44,19 @@ void TestLogNumberText::format() {
     QFETCH(QString, text);
     QCOMPARE(formatSingle(value), text);
     QCOMPARE(float(leadingNumber(text)), value == 0 ? 0.0f : value);
+}
+
+// Exactly halfway between two seven-digit numbers, a value has always been written rounded away
+// from zero (files written before stay byte for byte the same); nothing finite goes wrong.
+void TestLogNumberText::formatRounding() {
+    QCOMPARE(formatSingle(674676.25f), QStringLiteral("674676.3"));
+    QCOMPARE(formatSingle(-1488734.5f), QStringLiteral("-1488735"));
+    QCOMPARE(formatSingle(2677236.5f), QStringLiteral("2677237"));
+    QCOMPARE(formatSingle(15790105.0f), QStringLiteral("1.579011E+07"));
+    QCOMPARE(formatSingle(9999999.5f), QStringLiteral("1E+07"));
+    QCOMPARE(formatSingle(1e-45f), QStringLiteral("1.401298E-45"));
+    QCOMPARE(formatSingle(-3.4028235e38f), QStringLiteral("-3.402823E+38"));
+    QCOMPARE(formatSingle(std::numeric_limits<float>::infinity()), QStringLiteral("inf"));
 }
 
 void TestLogNumberText::leading_data() {
