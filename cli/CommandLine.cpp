@@ -444,7 +444,8 @@ int CommandLine::download(const QCommandLineParser& p) {
         m_err << "The branding file gives no brand line." << Qt::endl;
         return kFailure;
     }
-    Download download(state, prompts, session->link, {});
+    LogEvents noWindow;
+    Download download(state, prompts, session->link, noWindow);
     if (!download.run()) return kFailure;
     if (p.isSet(kComment)) state.shell.LogComment = p.value(kComment);
 
@@ -540,7 +541,7 @@ int CommandLine::setInterval(const QCommandLineParser& p) {
     prompts.addInformational(LoggingParameters::kCompletedMessage);
     const auto session = openSession(p, prompts);
     if (!session) return kFailure;
-    LoggingParameters parameters(session->state, prompts, settings(), &session->link, {});
+    LoggingParameters parameters(session->state, prompts, settings(), session->link);
     parameters.setText(p.positionalArguments().first());
     // The text box's correction, then the text it shows.
     parameters.validateInterval();

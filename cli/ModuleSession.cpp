@@ -22,7 +22,6 @@ ModuleSession::ModuleSession(const QString& port, Prompts& prompts, SettingsStor
     : serial(deviceOf(port, settings)),
       link(state, serial, clock, prompts, settings),
       progress(progressStream) {
-    serial.onCommEvent = [this](int code) { link.onLineError(code); };
     if (showProgress) link.setProgressView(&progress);
 }
 

@@ -17,8 +17,7 @@ Application::Application()
     : m_dialogFolder(m_settings, programFolder(), FileDialogFolder::userDocumentsFolder()),
       m_prompts(m_printer, &m_dialogFolder),
       m_link(m_state, m_port, m_clock, m_prompts, m_settings),
-      m_services{m_state,    m_settings,      m_prompts, m_clock,
-                 &m_printer, programFolder(), &m_port,   &m_link} {
+      m_services{m_state, m_settings, m_prompts, m_clock, m_port, m_link, programFolder()} {
     QCoreApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
     // Every window carries the program's icon; the desktop entry's name ties the windows to the
     // menu entry and its icon on Wayland.
@@ -27,8 +26,6 @@ Application::Application()
         icon.addFile(QStringLiteral(":/icons/zr60b-log-%1.png").arg(size), QSize(size, size));
     QGuiApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("com.orvane.ZR60BLog"));
-    // onLineError: the line's own error events.
-    m_port.onCommEvent = [this](int code) { m_link.onLineError(code); };
 }
 
 Application::~Application() = default;
@@ -41,12 +38,12 @@ void Application::start(const QString& logFile) {
     showSplash();
     m_main = std::make_unique<MainWindow>(m_services);
     m_prompts.setParentWidget(m_main.get());
-    m_main->setShowChart([this] {
+    QObject::connect(m_main.get(), &MainWindow::chartRequested, m_main.get(), [this] {
         ChartWindow chart(m_state.shell, m_state.data, m_prompts, m_printer,
                           m_services.programFolder, m_main.get());
         chart.exec();
     });
-    m_main->setShowStatistics([this] {
+    QObject::connect(m_main.get(), &MainWindow::statisticsRequested, m_main.get(), [this] {
         StatisticsWindow statistics(m_state.shell, m_state.data, m_prompts, m_printer,
                                     m_main.get());
         statistics.exec();

@@ -13,12 +13,9 @@ constexpr int kTextWidth = 60;
 }  // namespace
 
 LoggingParametersPanel::LoggingParametersPanel(ProgramState& state, Prompts& prompts,
-                                               SettingsStore& settings, ModuleLink* link,
-                                               std::function<void()> showCaptionBase,
+                                               SettingsStore& settings, ModuleLink& link,
                                                QWidget* frame)
-    : QWidget(frame),
-      m_logic(state, prompts, settings, link, std::move(showCaptionBase)),
-      m_frame(frame) {
+    : QWidget(frame), m_logic(state, prompts, settings, link), m_frame(frame) {
     setObjectName(QStringLiteral("pnlZR60BParams"));
     m_text = new QLineEdit(m_logic.text(), this);
     m_text->setObjectName(QStringLiteral("txtDataLogInterval"));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "module/LoggingParameters.h"
 
@@ -18,9 +17,9 @@ class LoggingParametersPanel : public QWidget {
 public:
     static inline const QString kLegend = QStringLiteral("Data Logging Interval (0.1-1.0 sec)");
 
-    // `frame` is the frame the panel sits in; `showCaptionBase` restores the window's caption.
+    // `frame` is the frame the panel sits in.
     LoggingParametersPanel(ProgramState& state, Prompts& prompts, SettingsStore& settings,
-                           ModuleLink* link, std::function<void()> showCaptionBase, QWidget* frame);
+                           ModuleLink& link, QWidget* frame);
 
     LoggingParameters& logic() { return m_logic; }
     QLineEdit* txtDataLogInterval() const { return m_text; }

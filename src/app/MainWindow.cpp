@@ -44,14 +44,6 @@ namespace zr60b {
 
 namespace {
 
-// The captions and View Chart, as the data commands reach them.
-WindowHooks dataHooks(MainWindow& window) {
-    return {[&window] { window.showCaptionDataBufferEmpty(); },
-            [&window] { window.showCaptionDownloadedData(); },
-            [&window](const QString& fileName) { window.showCaptionLogFile(fileName); },
-            [&window] { window.viewChart(); }};
-}
-
 // The one local file a drag carries, or nothing.
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
@@ -85,19 +77,22 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     buildFrames();
     connectCommands();
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
-    if (m_services.link) m_services.link->setLinkCheckView(this);
+    m_services.link.setLinkCheckView(this);
     // One operation owns the module link at a time: while it runs, the other module commands
     // and the port choice wait (a port change would close the port under the running exchange).
-    if (m_services.link) {
-        m_services.link->onBusyChanged = [this](bool busy) {
-            for (const char* name :
-                 {"mnuDownload", "mnuClearZR60BBuffer", "mnuClearZR60BStatistics",
-                  "mnuClearZR60BCodes", "mnuEditZR60BParams", "mnuViewRealTime", "mnuPortSetup"})
-                action(name)->setEnabled(!busy);
-            m_fraPortSelect->setEnabled(!busy);
-            m_params->setLinkBusy(busy);
-        };
-    }
+    connect(&m_services.link, &ModuleLink::busyChanged, this, [this](bool busy) {
+        for (const char* name :
+             {"mnuDownload", "mnuClearZR60BBuffer", "mnuClearZR60BStatistics", "mnuClearZR60BCodes",
+              "mnuEditZR60BParams", "mnuViewRealTime", "mnuPortSetup"})
+            action(name)->setEnabled(!busy);
+        m_fraPortSelect->setEnabled(!busy);
+        m_params->setLinkBusy(busy);
+    });
+    // The caption follows the held log.
+    connect(&m_logEvents, &LogEvents::emptied, this, &MainWindow::showCaptionDataBufferEmpty);
+    connect(&m_logEvents, &LogEvents::downloaded, this, &MainWindow::showCaptionDownloadedData);
+    connect(&m_logEvents, &LogEvents::fileUsed, this, &MainWindow::showCaptionLogFile);
+    connect(&m_logEvents, &LogEvents::chartWanted, this, &MainWindow::viewChart);
     // Key preview: Esc counts wherever the focus is inside this window.
     qApp->installEventFilter(this);
 }
@@ -105,10 +100,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     linkCheckEnded();
-    if (m_services.link) {
-        m_services.link->onBusyChanged = nullptr;
-        m_services.link->setLinkCheckView(nullptr);
-    }
+    m_services.link.setLinkCheckView(nullptr);
 }
 
 void MainWindow::buildMenus() {
@@ -206,16 +198,14 @@ void MainWindow::buildFrames() {
     auto* grid = new QGridLayout(central);
     m_fraRealTimeData =
         makeFrame(central, "fraRealTimeData", QStringLiteral("VEXA Real Time Data"));
-    if (m_services.link) {
-        m_realTime = new RealTimePanel(m_services.state, *m_services.link, m_services.clock,
-                                       m_services.prompts, m_fraRealTimeData);
-        m_fraRealTimeData->layout()->addWidget(m_realTime);
-    }
+    m_realTime = new RealTimePanel(m_services.state, m_services.link, m_services.clock,
+                                   m_services.prompts, m_fraRealTimeData);
+    m_fraRealTimeData->layout()->addWidget(m_realTime);
     m_fraZR60BParams =
         makeFrame(central, "fraZR60BParams", QStringLiteral("Data Logging Parameters"));
-    m_params = new LoggingParametersPanel(
-        m_services.state, m_services.prompts, m_services.settings, m_services.link,
-        [this] { showCaptionBase(); }, m_fraZR60BParams);
+    m_params = new LoggingParametersPanel(m_services.state, m_services.prompts, m_services.settings,
+                                          m_services.link, m_fraZR60BParams);
+    connect(&m_params->logic(), &LoggingParameters::opened, this, &MainWindow::showCaptionBase);
     m_fraZR60BParams->layout()->addWidget(m_params);
     m_fraPortSelect = makeFrame(central, "fraPortSelect", QStringLiteral("Data Port Setup"));
     m_portSelect = new PortSelectPanel(m_services, m_fraPortSelect);
@@ -334,12 +324,7 @@ void MainWindow::hideProgress() {
 }
 
 void MainWindow::closeRealTimeDisplay() {
-    if (m_realTime) {
-        m_realTime->display().close();
-        return;
-    }
-    m_fraRealTimeData->hide();
-    m_services.state.shell.RealTimeActive = false;
+    m_realTime->display().close();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -395,9 +380,8 @@ void MainWindow::linkCheckEnded() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // An operation running in the waits of the link (a download) ends quietly at its next
     // event pass instead of reopening the port and reading on.
-    if (m_services.link) m_services.link->stop();
-    if (m_services.port && m_services.port->isOpen()) m_services.port->close();
-    if (m_closeFiles) m_closeFiles();
+    m_services.link.stop();
+    if (m_services.port.isOpen()) m_services.port.close();
     if (m_help) m_help->close();
     event->accept();
     QCoreApplication::quit();
@@ -431,32 +415,22 @@ void MainWindow::exportCsv() {
 }
 
 void MainWindow::viewChart() {
-    const ShellState& shell = m_services.state.shell;
-    runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        if (shell.DataBufferEmpty) {
-            m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
-                                          QStringLiteral("View Chart"));
-            return;
-        }
-        s([&] {
-            if (m_showChart) m_showChart();  // the chart window, modal
-        });
-    });
+    if (m_services.state.shell.DataBufferEmpty) {
+        m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                      QStringLiteral("View Chart"));
+        return;
+    }
+    emit chartRequested();
 }
 
 void MainWindow::viewStatistics() {
-    const ShellState& shell = m_services.state.shell;
-    runProcedure(m_services.prompts, {}, [&](Steps& s) {
-        closeRealTimeDisplay();
-        if (shell.DataBufferEmpty) {
-            m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
-                                          QStringLiteral("View Statistics"));
-            return;
-        }
-        s([&] {
-            if (m_showStatistics) m_showStatistics();  // the statistics window, modal
-        });
-    });
+    closeRealTimeDisplay();
+    if (m_services.state.shell.DataBufferEmpty) {
+        m_services.prompts.messageBox(QStringLiteral("Data buffer empty."), Style::kExclamation,
+                                      QStringLiteral("View Statistics"));
+        return;
+    }
+    emit statisticsRequested();
 }
 
 void MainWindow::helpContents() {
@@ -485,8 +459,7 @@ void MainWindow::openLogFile(const QString& path) {
 }
 
 void MainWindow::runLogFileCommand(const std::function<void(LogFileCommands&)>& command) {
-    LogFileCommands commands(m_services.state, m_services.prompts, m_services.clock,
-                             dataHooks(*this));
+    LogFileCommands commands(m_services.state, m_services.prompts, m_services.clock, m_logEvents);
     command(commands);
     if (!commands.fileUsed().isEmpty()) m_recentFiles.add(commands.fileUsed());
 }
@@ -509,32 +482,28 @@ void MainWindow::editLoggingParameters() {
 
 // Live values: shows the gauges and starts the poll.
 void MainWindow::viewRealTime() {
-    if (m_realTime) m_realTime->display().open();
+    m_realTime->display().open();
 }
 
 // The download of the module's memory.
 void MainWindow::download() {
-    if (!m_services.link) return;
-    m_services.link->setProgressView(this);
-    Download(m_services.state, m_services.prompts, *m_services.link, dataHooks(*this)).run();
+    m_services.link.setProgressView(this);
+    Download(m_services.state, m_services.prompts, m_services.link, m_logEvents).run();
 }
 
 // The module's clear commands.
 void MainWindow::clearLog() {
-    if (!m_services.link) return;
-    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, m_services.link)
         .clearLog();
 }
 
 void MainWindow::clearStatistics() {
-    if (!m_services.link) return;
-    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, m_services.link)
         .clearStatistics();
 }
 
 void MainWindow::clearCodes() {
-    if (!m_services.link) return;
-    ClearCommands(m_services.state, m_services.prompts, m_services.settings, *m_services.link)
+    ClearCommands(m_services.state, m_services.prompts, m_services.settings, m_services.link)
         .clearCodes();
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/RecentFiles.h"
 #include "app/Services.h"
+#include "data/LogEvents.h"
 #include "link/LinkCheckView.h"
 #include "link/ProgressView.h"
 
@@ -73,15 +74,17 @@ public:
     // The same step as the real-time frame's Close button: stop polling, hide the gauges.
     void closeRealTimeDisplay();
 
-    // Hooks the other windows fill in when they are built.
-    void setShowChart(std::function<void()> show) { m_showChart = std::move(show); }
-    void setShowStatistics(std::function<void()> show) { m_showStatistics = std::move(show); }
-    void setCloseFiles(std::function<void()> close) { m_closeFiles = std::move(close); }
     // How modal dialogs run (exec by default); tests answer them without an event loop.
     void setModalRunner(std::function<int(QDialog&)> run) { m_runModal = std::move(run); }
     int runModal(QDialog& dialog) { return m_runModal(dialog); }
 
     HelpWindow* helpWindow() const { return m_help; }
+
+signals:
+    // View Chart and View Statistics over held data: the application opens the window, modal.
+    // What it runs must not throw: its windows run their own error prompts.
+    void chartRequested();
+    void statisticsRequested();
 
 public slots:
     // File
@@ -144,10 +147,7 @@ private:
     RealTimePanel* m_realTime = nullptr;
     HelpWindow* m_help = nullptr;
     bool m_keyPreview = false;
-
-    std::function<void()> m_showChart;
-    std::function<void()> m_showStatistics;
-    std::function<void()> m_closeFiles;
+    LogEvents m_logEvents;
     std::function<int(QDialog&)> m_runModal;
 };
 

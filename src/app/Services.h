@@ -1,5 +1,6 @@
 // What the main window and its commands reach: the program-wide values and the seams to the
-// outside. The application object fills it; tests fill it with doubles.
+// outside. The application object fills it; tests fill it with doubles (a link over a simulated
+// or scripted port).
 #pragma once
 
 #include <QString>
@@ -10,8 +11,6 @@
 #include "platform/SettingsStore.h"
 #include "state/ProgramState.h"
 
-class QPrinter;
-
 namespace zr60b {
 
 class ModuleLink;
@@ -21,13 +20,11 @@ struct Services {
     SettingsStore& settings;
     Prompts& prompts;
     Clock& clock;
-    // The printer Print Setup chooses and every report prints on; null where nothing prints.
-    QPrinter* printer = nullptr;
+    // The serial line to the module and the exchanges over it.
+    SerialPort& port;
+    ModuleLink& link;
     // The folder the program file lives in: branding file, logo, help and chart template.
     QString programFolder;
-    // The serial line to the module and the exchanges over it, once the application has them.
-    SerialPort* port = nullptr;
-    ModuleLink* link = nullptr;
 };
 
 }  // namespace zr60b

@@ -88,15 +88,17 @@ ChartWindow::ChartWindow(ShellState& shell, const LogData& data, Prompts& prompt
     build();
     m_logic = std::make_unique<ChartWindowLogic>(shell, data, *m_chart, prompts, *m_printer,
                                                  programFolder);
-    m_chart->setMouseHandler([this](int button, int shift, double x, double y) {
-        act([&] { m_logic->chartMouse(button, shift, x, y); });
+    connect(m_chart, &QtChartView::mouseActivity, this,
+            [this](int button, int shift, double x, double y) {
+                act([&] { m_logic->chartMouse(button, shift, x, y); });
+            });
+    connect(m_chart, &QtChartView::wheelZoom, this, [this](double steps, double at) {
+        act([&] { m_logic->zoom(std::pow(kZoomPerNotch, steps), at); });
     });
-    m_chart->setNavigationHandlers(
-        {[this](double steps, double at) {
-             act([&] { m_logic->zoom(std::pow(kZoomPerNotch, steps), at); });
-         },
-         [this](double seconds) { act([&] { m_logic->pan(seconds); }); },
-         [this] { act([&] { m_logic->showLoadView(); }); }});
+    connect(m_chart, &QtChartView::dragPan, this,
+            [this](double seconds) { act([&] { m_logic->pan(seconds); }); });
+    connect(m_chart, &QtChartView::doubleClicked, this,
+            [this] { act([&] { m_logic->showLoadView(); }); });
     m_logic->load();
     colourReadouts();
     refresh();

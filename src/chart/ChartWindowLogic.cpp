@@ -61,9 +61,7 @@ ChartWindowLogic::ChartWindowLogic(ShellState& shell, const LogData& data, Chart
       m_chart(chart),
       m_prompts(prompts),
       m_printer(printer),
-      m_programFolder(std::move(programFolder)) {
-    m_scroll.onChange = [this] { scrollChanged(); };
-}
+      m_programFolder(std::move(programFolder)) {}
 
 void ChartWindowLogic::load() {
     runProcedure(

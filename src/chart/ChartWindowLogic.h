@@ -123,7 +123,7 @@ private:
     QString m_programFolder;
 
     ChartLabels m_labels;
-    ScrollBarModel m_scroll;
+    ScrollBarModel m_scroll{[this] { scrollChanged(); }};
     TraceChannel m_trace1Channel = TraceChannel::RPM;
     TraceChannel m_trace2Channel = TraceChannel::VSS;
     int m_timeScaleOption = 4;

@@ -14,7 +14,7 @@ void ScrollBarModel::setValue(int value) {
                       QStringLiteral("Invalid property value"));
     if (value == m_value) return;
     m_value = value;
-    if (onChange) onChange();
+    m_changed();
 }
 
 }  // namespace zr60b

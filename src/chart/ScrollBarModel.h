@@ -9,6 +9,9 @@ namespace zr60b {
 
 class ScrollBarModel {
 public:
+    // `changed` runs whenever the value changes; a failure it raises reaches setValue's caller.
+    explicit ScrollBarModel(std::function<void()> changed) : m_changed(std::move(changed)) {}
+
     void setMinimum(int value) { m_minimum = value; }
     void setMaximum(int value) { m_maximum = value; }
     void setLargeChange(int value) { m_largeChange = value; }
@@ -22,9 +25,8 @@ public:
     int smallChange() const { return m_smallChange; }
     int value() const { return m_value; }
 
-    std::function<void()> onChange;
-
 private:
+    std::function<void()> m_changed;
     int m_minimum = 0;
     int m_maximum = 32767;
     int m_largeChange = 1;

@@ -10,8 +10,8 @@
 
 namespace zr60b {
 
-Download::Download(ProgramState& state, Prompts& prompts, ModuleLink& link, WindowHooks hooks)
-    : m_state(state), m_prompts(prompts), m_link(link), m_hooks(std::move(hooks)), m_now([] {
+Download::Download(ProgramState& state, Prompts& prompts, ModuleLink& link, LogEvents& events)
+    : m_state(state), m_prompts(prompts), m_link(link), m_events(events), m_now([] {
           return QDateTime::currentDateTime();
       }) {}
 
@@ -37,7 +37,7 @@ bool Download::run() {
     runProcedure(m_prompts, {}, [&](Steps& s) {
         clearFramBuffer(data);
         clearDataBuffer(m_state);
-        if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
+        emit m_events.emptied();
         const ModuleIdentityTexts texts{kTitle, kNoLinkMessage, kFirmwareFailedMessage,
                                         kInvalidFirmwareMessage};
         if (!identifyModule(s, m_link, m_prompts, texts, data.FirmwareID)) return;
@@ -64,11 +64,9 @@ bool Download::run() {
         shell.DataBufferEmpty = false;
         shell.UnsavedDownload = true;
         decodeStatistics(data);
-        if (m_hooks.showCaptionDownloadedData) m_hooks.showCaptionDownloadedData();
+        emit m_events.downloaded();
         downloaded = true;
-        s([&] {
-            if (m_hooks.viewChart) m_hooks.viewChart();
-        });
+        emit m_events.chartWanted();
     });
     return downloaded;
 }

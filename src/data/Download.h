@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "data/WindowHooks.h"
+#include "data/LogEvents.h"
 #include "link/ModuleLink.h"
 #include "platform/Prompts.h"
 #include "state/ProgramState.h"
@@ -27,7 +27,7 @@ public:
     static inline const QString kBadPointerMessage =
         QStringLiteral("Invalid log pointer in ZR60B memory - cannot download.");
 
-    Download(ProgramState& state, Prompts& prompts, ModuleLink& link, WindowHooks hooks);
+    Download(ProgramState& state, Prompts& prompts, ModuleLink& link, LogEvents& events);
 
     // Where "now" comes from; the local date and time by default.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
@@ -43,7 +43,7 @@ private:
     ProgramState& m_state;
     Prompts& m_prompts;
     ModuleLink& m_link;
-    WindowHooks m_hooks;
+    LogEvents& m_events;
     std::function<QDateTime()> m_now;
 };
 

@@ -26,11 +26,11 @@ Failure fileFailure(bool forSave, const QString& description) {
 }  // namespace
 
 LogFileCommands::LogFileCommands(ProgramState& state, Prompts& prompts, Clock& clock,
-                                 WindowHooks hooks)
+                                 LogEvents& events)
     : m_state(state),
       m_prompts(prompts),
       m_clock(clock),
-      m_hooks(std::move(hooks)),
+      m_events(events),
       m_openFile([](const QString& path) { return std::make_unique<QtReplacingFile>(path); }) {}
 
 QString LogFileCommands::fileName(const QString& path) {
@@ -182,7 +182,7 @@ void LogFileCommands::saveFile() {
         file.reset();
         shell.UnsavedDownload = false;
         m_fileUsed = name;
-        if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
+        emit m_events.fileUsed(fileName(name));
     });
 }
 
@@ -198,7 +198,7 @@ void LogFileCommands::openFile(const QString& given) {
             if (a != Answer::Ok) return;
             clearDataBuffer(m_state);
             // The held data is gone even if no file follows: the caption must not name it.
-            if (m_hooks.showCaptionDataBufferEmpty) m_hooks.showCaptionDataBufferEmpty();
+            emit m_events.emptied();
         }
         QString name = given;
         if (name.isEmpty())
@@ -245,8 +245,8 @@ void LogFileCommands::openFile(const QString& given) {
         }
         shell.DataBufferEmpty = false;
         m_fileUsed = name;
-        if (m_hooks.showCaptionLogFile) m_hooks.showCaptionLogFile(fileName(name));
-        if (m_hooks.viewChart) m_hooks.viewChart();
+        emit m_events.fileUsed(fileName(name));
+        emit m_events.chartWanted();
     });
 }
 

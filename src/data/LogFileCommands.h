@@ -1,13 +1,13 @@
 // The Save File and Open File commands of the main window and their file choosers, as logic
-// over the program's state, the prompts and the clock. The window supplies two callbacks: how
-// to show a log file's caption and how to run View Chart.
+// over the program's state, the prompts and the clock. What they do to the held log they tell
+// the window through the log events: the file's name for the caption, and the chart wanted.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <memory>
 
-#include "data/WindowHooks.h"
+#include "data/LogEvents.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/ReplacingFile.h"
@@ -17,7 +17,7 @@ namespace zr60b {
 
 class LogFileCommands {
 public:
-    LogFileCommands(ProgramState& state, Prompts& prompts, Clock& clock, WindowHooks hooks);
+    LogFileCommands(ProgramState& state, Prompts& prompts, Clock& clock, LogEvents& events);
 
     // File choosers: the chosen path, or empty text when the platform dialog was cancelled.
     // A cancel at the "exists" or "not found" box, or Abort at the error prompt, fails to the
@@ -49,7 +49,7 @@ private:
     ProgramState& m_state;
     Prompts& m_prompts;
     Clock& m_clock;
-    WindowHooks m_hooks;
+    LogEvents& m_events;
     FileOpener m_openFile;
     QString m_fileUsed;
 };

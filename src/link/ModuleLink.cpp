@@ -76,7 +76,9 @@ private:
 
 ModuleLink::ModuleLink(ProgramState& state, SerialPort& port, Clock& clock, Prompts& prompts,
                        SettingsStore& settings)
-    : m_state(state), m_port(port), m_clock(clock), m_prompts(prompts), m_settings(settings) {}
+    : m_state(state), m_port(port), m_clock(clock), m_prompts(prompts), m_settings(settings) {
+    connect(&port, &SerialPort::lineEvent, this, &ModuleLink::onLineError);
+}
 
 Failure ModuleLink::timeoutFailure(const QString& description) {
     return Failure(Failure::kUserError, kCommErrorSource, description);

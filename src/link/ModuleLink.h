@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -25,7 +26,8 @@
 
 namespace zr60b {
 
-class ModuleLink {
+class ModuleLink : public QObject {
+    Q_OBJECT
 public:
     ModuleLink(ProgramState& state, SerialPort& port, Clock& clock, Prompts& prompts,
                SettingsStore& settings);
@@ -83,7 +85,8 @@ public:
     std::optional<QByteArray> exchange(Steps& steps, const Exchange& request);
     // The timeout error of the link, with the given description.
     static Failure timeoutFailure(const QString& description = protocol::kTimeoutText);
-    // The serial line's own error events (framing, overrun, ...).
+    // The serial line's own error events (framing, overrun, ..., the adapter lost), as the port
+    // reports them.
     void onLineError(int code);
 
     // The program is closing: the port closes now, and the running operation ends quietly at
@@ -93,8 +96,12 @@ public:
 
     // One operation owns the link at a time; a second one started meanwhile is refused.
     bool busy() const { return m_busy; }
-    // Told when the link becomes busy or free, so the window can disable the module commands.
-    std::function<void(bool busy)> onBusyChanged;
+
+signals:
+    // The link became busy or free, so the window can disable the module commands.
+    void busyChanged(bool busy);
+
+public:
     // A quiet guard (the live poll, a few tens of milliseconds twice a second) owns the link
     // without telling the window, so the module commands do not flicker while gauges run.
     class Guard {
@@ -134,7 +141,7 @@ private:
     bool lineSpeaks();
     void setBusy(bool busy, bool quiet) {
         m_busy = busy;
-        if (onBusyChanged && !quiet) onBusyChanged(busy);
+        if (!quiet) emit busyChanged(busy);
     }
     bool runCommand(const std::function<void(Steps&)>& body);
     void openPort();

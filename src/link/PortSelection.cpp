@@ -11,7 +11,7 @@ constexpr long kInvalidPropertyValue = 380;
 const QString kCommPortKey = QStringLiteral("CommPort");
 }  // namespace
 
-PortSelection::PortSelection(ShellState& shell, SettingsStore& settings, SerialPort* port,
+PortSelection::PortSelection(ShellState& shell, SettingsStore& settings, SerialPort& port,
                              Prompts& prompts)
     : m_shell(shell), m_settings(settings), m_port(port), m_prompts(prompts) {}
 
@@ -30,7 +30,7 @@ int PortSelection::selectedIndex() const {
 }
 
 void PortSelection::closePort() {
-    if (m_port && m_port->isOpen()) m_port->close();
+    if (m_port.isOpen()) m_port.close();
 }
 
 void PortSelection::select(int index) {

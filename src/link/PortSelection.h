@@ -17,8 +17,7 @@ class PortSelection {
 public:
     static constexpr int kPortCount = 255;
 
-    // port may be null where no serial line exists (nothing to close then).
-    PortSelection(ShellState& shell, SettingsStore& settings, SerialPort* port, Prompts& prompts);
+    PortSelection(ShellState& shell, SettingsStore& settings, SerialPort& port, Prompts& prompts);
 
     static QStringList entries();
     // The list entry of CommPort; a stored number outside the list fails as the list would.
@@ -42,7 +41,7 @@ private:
 
     ShellState& m_shell;
     SettingsStore& m_settings;
-    SerialPort* m_port;
+    SerialPort& m_port;
     Prompts& m_prompts;
 };
 

@@ -16,12 +16,8 @@ const QString kDataLogIntervalKey = QStringLiteral("DataLogInterval");
 }  // namespace
 
 LoggingParameters::LoggingParameters(ProgramState& state, Prompts& prompts, SettingsStore& settings,
-                                     ModuleLink* link, std::function<void()> showCaptionBase)
-    : m_state(state),
-      m_prompts(prompts),
-      m_settings(settings),
-      m_link(link),
-      m_showCaptionBase(std::move(showCaptionBase)) {}
+                                     ModuleLink& link)
+    : m_state(state), m_prompts(prompts), m_settings(settings), m_link(link) {}
 
 void LoggingParameters::setText(const QString& text) {
     m_text = text;
@@ -33,7 +29,7 @@ void LoggingParameters::open() {
     // The editor starts from an empty image: byte 37 is 0 until OK or Upload sets it.
     clearFramBuffer(m_state.data);
     clearDataBuffer(m_state);
-    if (m_showCaptionBase) m_showCaptionBase();
+    emit opened();
     m_text = IntervalCodec::displayText(m_state.shell.LogInterval);
     m_pending = false;
     m_visible = true;
@@ -82,17 +78,13 @@ void LoggingParameters::keep() {
 void LoggingParameters::upload() {
     settle();
     // One operation owns the link: no other command may come between the write and the check.
-    std::optional<ModuleLink::Guard> guard;
-    if (m_link) {
-        guard.emplace(*m_link);
-        if (!guard->owned()) return;
-    }
+    const ModuleLink::Guard guard(m_link);
+    if (!guard.owned()) return;
     std::uint8_t& code = m_state.data.ModuleImage[kIntervalOffset];
     runProcedure(m_prompts, {}, [&](Steps& s) {
         // Saved and set before the link is tried; they stay whatever follows.
         s([&] { keepInterval(); });
-        if (!m_link) return;
-        ModuleLink& link = *m_link;
+        ModuleLink& link = m_link;
         const ModuleIdentityTexts texts{kUploadTitle, kNoLinkMessage, kFirmwareFailedMessage,
                                         kInvalidFirmwareMessage};
         if (!identifyModule(s, link, m_prompts, texts, m_state.data.FirmwareID)) return;

@@ -3,8 +3,8 @@
 // Upload that also writes the interval byte into the module and reads it back.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
 #include "link/ModuleLink.h"
 #include "platform/Prompts.h"
@@ -13,7 +13,8 @@
 
 namespace zr60b {
 
-class LoggingParameters {
+class LoggingParameters : public QObject {
+    Q_OBJECT
 public:
     static inline const QString kEditorTitle = QStringLiteral("Data Logging Parameters");
     static inline const QString kDesignText = QStringLiteral(".50");
@@ -36,7 +37,7 @@ public:
     static inline const QString kCompletedMessage = QStringLiteral("Upload completed\r\n");
 
     LoggingParameters(ProgramState& state, Prompts& prompts, SettingsStore& settings,
-                      ModuleLink* link, std::function<void()> showCaptionBase);
+                      ModuleLink& link);
 
     // The interval text box and the frame's visibility, for the view to show.
     const QString& text() const { return m_text; }
@@ -55,6 +56,10 @@ public:
     // As OK, then writes the interval byte into the module and reads it back; the frame stays.
     void upload();
 
+signals:
+    // The editor opened over an emptied buffer: the window shows its caption without a log.
+    void opened();
+
 private:
     // Runs the validation a click needs first: when the text was typed but not yet corrected,
     // or when the interval in effect has no code the editor could produce.
@@ -65,8 +70,7 @@ private:
     ProgramState& m_state;
     Prompts& m_prompts;
     SettingsStore& m_settings;
-    ModuleLink* m_link;  // none where no module can be reached: Upload then does nothing
-    std::function<void()> m_showCaptionBase;
+    ModuleLink& m_link;
     QString m_text = kDesignText;
     bool m_visible = false;
     bool m_pending = false;

@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,17 +30,6 @@ constexpr int kAlt = 4;
 
 class ChartView {
 public:
-    // Raised for the user's mouse activity over the chart: button state, shift state and the
-    // pointer position in twips from the chart's top-left corner.
-    using MouseHandler = std::function<void(int button, int shift, double xTwips, double yTwips)>;
-    // The user's navigation of the time axis: wheel steps (positive away from the user) with
-    // the time under the pointer; a drag of the time axis by this many seconds; a double click.
-    struct NavigationHandlers {
-        std::function<void(double steps, double at)> wheel;
-        std::function<void(double seconds)> drag;
-        std::function<void()> doubleClick;
-    };
-
     virtual ~ChartView() = default;
 
     // The chart's layout (colours, fonts, grid, legend, X axis title) becomes the file's; false
@@ -89,8 +77,6 @@ public:
     // The 1-based index of the group's point nearest the pixel along the X axis; a value outside
     // 1..point count (0) when the pixel is outside the plot area or the series is empty.
     virtual int nearestPoint(int group, QPoint pixel, int nearness) const = 0;
-    virtual void setMouseHandler(MouseHandler handler) = 0;
-    virtual void setNavigationHandlers(NavigationHandlers handlers) = 0;
 
     // Draws the current chart so that it fills `rect` (device pixels) of the device that
     // `deviceContext` paints on. The format and scaling codes are kept for the record; the chart

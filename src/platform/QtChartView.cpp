@@ -98,11 +98,10 @@ QtChartView::QtChartView(QWidget* parent) : QWidget(parent), m_plot(new QCustomP
     connect(m_plot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) { m_dragX = -1; });
     connect(m_plot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent* e) {
         const double steps = e->angleDelta().y() / kWheelNotch;
-        if (m_navigation.wheel && steps != 0)
-            m_navigation.wheel(steps, m_plot->xAxis->pixelToCoord(e->position().x()));
+        if (steps != 0) emit wheelZoom(steps, m_plot->xAxis->pixelToCoord(e->position().x()));
     });
     connect(m_plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent* e) {
-        if (e->button() == Qt::LeftButton && m_navigation.doubleClick) m_navigation.doubleClick();
+        if (e->button() == Qt::LeftButton) emit doubleClicked();
     });
     applyLook();
 }
@@ -550,18 +549,19 @@ void QtChartView::raiseMouse(QMouseEvent* event, bool press) {
     // The right or middle button drags the time axis.
     const bool panButton = event->buttons() & (Qt::RightButton | Qt::MiddleButton);
     if (press && panButton) m_dragX = event->position().x();
-    if (!press && panButton && m_dragX >= 0 && m_navigation.drag) {
+    if (!press && panButton && m_dragX >= 0) {
         const double x = event->position().x();
         const double seconds =
             m_plot->xAxis->pixelToCoord(m_dragX) - m_plot->xAxis->pixelToCoord(x);
         m_dragX = x;
-        if (seconds != 0) m_navigation.drag(seconds);
+        if (seconds != 0) emit dragPan(seconds);
     }
     const int buttons = buttonState(press ? Qt::MouseButtons(event->button()) : event->buttons());
-    if (!m_mouse || (!press && buttons == 0)) return;
+    if (!press && buttons == 0) return;
     const QPointF at = m_plot->mapTo(this, event->position().toPoint());
     const QPointF twips = twipsPerPixel();
-    m_mouse(buttons, shiftState(event->modifiers()), at.x() * twips.x(), at.y() * twips.y());
+    emit mouseActivity(buttons, shiftState(event->modifiers()), at.x() * twips.x(),
+                       at.y() * twips.y());
 }
 
 void QtChartView::drawTo(QPainter* deviceContext, int, int, const QRect& rect) {

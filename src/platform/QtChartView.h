@@ -56,16 +56,22 @@ public:
     QPointF twipsPerPixel() const override;
     QPointF dataCoordinates(int group, QPoint pixel) const override;
     int nearestPoint(int group, QPoint pixel, int nearness) const override;
-    void setMouseHandler(MouseHandler handler) override { m_mouse = std::move(handler); }
-    void setNavigationHandlers(NavigationHandlers handlers) override {
-        m_navigation = std::move(handlers);
-    }
     void drawTo(QPainter* deviceContext, int format, int scaling, const QRect& rect) override;
     bool saveImage(const QString& path) override;
 
     QCustomPlot* plot() const { return m_plot; }
     // The look in force, for windows that colour their readouts like the traces.
     const ChartTemplate& look() const { return m_look; }
+
+signals:
+    // The user's mouse activity over the chart: button state, shift state and the pointer
+    // position in twips from the chart's top-left corner.
+    void mouseActivity(int button, int shift, double xTwips, double yTwips);
+    // The user's navigation of the time axis: wheel steps (positive away from the user) with the
+    // time under the pointer; a drag of the time axis by this many seconds; a double click.
+    void wheelZoom(double steps, double at);
+    void dragPan(double seconds);
+    void doubleClicked();
 
 private:
     struct Group {
@@ -114,7 +120,6 @@ private:
     Marker m_markerB;
     std::vector<QCPItemText*> m_eventMarks;
     QStringList m_eventTexts;
-    NavigationHandlers m_navigation;
     // The pixel X where the pan drag (right or middle button) last stood; -1 when none.
     double m_dragX = -1;
     bool m_replotPending = false;
@@ -122,7 +127,6 @@ private:
     ChartTemplate m_look;
     QMap<int, Group> m_groups;
     QMap<QString, AxisRange> m_ranges;
-    MouseHandler m_mouse;
 };
 
 }  // namespace zr60b

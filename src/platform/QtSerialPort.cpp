@@ -168,9 +168,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error) {
     m_lostReported = true;
     // An unplugged adapter. Report it as an event of the line, from the event loop, as the
     // line's other events come, so no box opens inside a reply wait.
-    QTimer::singleShot(0, &m_port, [this] {
-        if (onCommEvent) onCommEvent(CommEvent::kPortLost);
-    });
+    QTimer::singleShot(0, &m_port, [this] { emit lineEvent(CommEvent::kPortLost); });
 }
 
 }  // namespace zr60b

@@ -1,11 +1,11 @@
 // The serial line to the module, reduced to what the exchanges use. Implementations report
-// the line's own error events (framing, overrun, overflow, parity, device control block) by
-// calling onCommEvent with the event code.
+// the line's own error events (framing, overrun, overflow, parity, device control block, the
+// adapter lost) with the lineEvent signal; the link over the port answers them.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
 namespace zr60b {
 
@@ -19,7 +19,8 @@ constexpr int kDeviceControlBlock = 1011;
 constexpr int kPortLost = 2001;
 }  // namespace CommEvent
 
-class SerialPort {
+class SerialPort : public QObject {
+    Q_OBJECT
 public:
     virtual ~SerialPort() = default;
 
@@ -38,7 +39,9 @@ public:
     virtual void writeByte(quint8 value) = 0;
     virtual quint8 readByte() = 0;
 
-    std::function<void(int code)> onCommEvent;
+signals:
+    // One of the CommEvent codes.
+    void lineEvent(int code);
 };
 
 }  // namespace zr60b

@@ -96,7 +96,8 @@ StatisticsWindow::StatisticsWindow(ShellState& shell, const LogData& data, Promp
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(StatisticsWindowLogic::designCaption());
     m_logic = std::make_unique<StatisticsWindowLogic>(shell, data, prompts, *m_printer);
-    m_logic->openHistogram = [this] { openHistogram(); };
+    connect(m_logic.get(), &StatisticsWindowLogic::histogramWanted, this,
+            &StatisticsWindow::openHistogram);
     build();
     m_logic->load(m_hoursLow->width() - 2 * m_hoursLow->frameWidth());
     refresh();

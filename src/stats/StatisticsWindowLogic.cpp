@@ -109,16 +109,12 @@ void StatisticsWindowLogic::keyPress(int charCode) {
 }
 
 void StatisticsWindowLogic::histogram() {
-    runProcedure(m_prompts, {}, [&](Steps& s) {
-        bool any = false;
-        s([&] {
-            any = anyBandHours(m_data);
-            if (any && openHistogram) openHistogram();
-        });
-        if (any) return;
-        m_prompts.messageBox(QStringLiteral("No valid data - all values are zero."),
-                             Style::kExclamation, QStringLiteral("Chart RPM"));
-    });
+    if (anyBandHours(m_data)) {
+        emit histogramWanted();
+        return;
+    }
+    m_prompts.messageBox(QStringLiteral("No valid data - all values are zero."),
+                         Style::kExclamation, QStringLiteral("Chart RPM"));
 }
 
 void StatisticsWindowLogic::print() {

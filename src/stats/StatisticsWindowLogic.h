@@ -3,8 +3,8 @@
 // Histogram button; Print Statistics. The window only binds the texts to its controls.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
 #include "state/ProgramState.h"
 #include "stats/StatisticsGrid.h"
@@ -24,7 +24,8 @@ struct StatisticsLabels {
     QString txtHistDiagCodes;
 };
 
-class StatisticsWindowLogic {
+class StatisticsWindowLogic : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kGridCols = 8;
     static constexpr int kLowGridBands = 7;  // bands 0..6 in the upper grid, 7..12 in the lower
@@ -40,20 +41,20 @@ public:
     void load(int gridWidth);
     // A key pressed anywhere in the window: Esc sets EscapePressed.
     void keyPress(int charCode);
-    // The Histogram button: opens the histogram window through openHistogram when any band has
-    // hours.
+    // The Histogram button: asks for the histogram window when any band has hours.
     void histogram();
     // Print Statistics: the statistics report.
     void print();
-
-    // Shows the histogram window modally.
-    std::function<void()> openHistogram;
 
     const QString& caption() const { return m_caption; }
     const StatisticsLabels& labels() const { return m_labels; }
     const StatisticsGrid& hoursLow() const { return m_hoursLow; }
     const StatisticsGrid& hoursHigh() const { return m_hoursHigh; }
     bool keyPreview() const { return m_keyPreview; }
+
+signals:
+    // Any band has hours: the window shows the histogram, modal.
+    void histogramWanted();
 
 private:
     ShellState& m_shell;

@@ -22,6 +22,7 @@
 #include "app/SplashWindow.h"
 #include "app/UnitsDialog.h"
 #include "data/LogFileWriter.h"
+#include "link/ModuleLink.h"
 #include "support/MemorySettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/VirtualClock.h"
@@ -68,7 +69,8 @@ struct Rig {
     ScriptedPrompts prompts;
     VirtualClock clock;
     OpenClosePort port;
-    Services services{state, settings, prompts, clock, nullptr, QString(), &port, nullptr};
+    ModuleLink link{state, port, clock, prompts, settings};
+    Services services{state, settings, prompts, clock, port, link, QString()};
     MainWindow window{services};
 };
 
@@ -97,7 +99,7 @@ private slots:
     void unitsSelection_data();
     void unitsSelection();
     void escapeSetsFlagWhereverFocusIs();
-    void closingClosesPortAndFiles();
+    void closingClosesPortAndStopsLink();
     void progressFrame();
     void logFileGivenToTheWindow();
     void drop_data();
@@ -299,8 +301,8 @@ void TestMainWindow::viewCommandsWithoutData() {
     Rig rig;
     QVERIFY(rig.window.load());
     int opened = 0;
-    rig.window.setShowChart([&] { ++opened; });
-    rig.window.setShowStatistics([&] { ++opened; });
+    QObject::connect(&rig.window, &MainWindow::chartRequested, [&] { ++opened; });
+    QObject::connect(&rig.window, &MainWindow::statisticsRequested, [&] { ++opened; });
     rig.window.fraRealTimeData()->show();
     rig.state.shell.RealTimeActive = true;
     rig.prompts.expectMessage("Data buffer empty.", 48, title);
@@ -315,8 +317,9 @@ void TestMainWindow::viewCommandsWithData() {
     QVERIFY(rig.window.load());
     rig.state.shell.DataBufferEmpty = false;
     QStringList opened;
-    rig.window.setShowChart([&] { opened << "frmChart1"; });
-    rig.window.setShowStatistics([&] { opened << "frmStatistics"; });
+    QObject::connect(&rig.window, &MainWindow::chartRequested, [&] { opened << "frmChart1"; });
+    QObject::connect(&rig.window, &MainWindow::statisticsRequested,
+                     [&] { opened << "frmStatistics"; });
     rig.trigger("mnuViewChart");
     rig.trigger("mnuViewStatistics");
     QCOMPARE(opened, QStringList({"frmChart1", "frmStatistics"}));
@@ -452,16 +455,14 @@ void TestMainWindow::escapeSetsFlagWhereverFocusIs() {
     QVERIFY(!rig.state.shell.EscapePressed);
 }
 
-void TestMainWindow::closingClosesPortAndFiles() {
+void TestMainWindow::closingClosesPortAndStopsLink() {
     Rig rig;
     QVERIFY(rig.window.load());
     rig.window.show();
     rig.port.open();
-    bool filesClosed = false;
-    rig.window.setCloseFiles([&] { filesClosed = true; });
     rig.trigger("mnuExit");
     QVERIFY(!rig.port.isOpen());
-    QVERIFY(filesClosed);
+    QVERIFY(rig.link.stopped());
     QVERIFY(!rig.window.isVisible());
 }
 
@@ -508,7 +509,7 @@ void TestMainWindow::logFileGivenToTheWindow() {
     QVERIFY(rig.window.load());
     QCOMPARE(recentItems(rig.window), QStringList{"  (disabled)"});  // nothing yet
     int charts = 0;
-    rig.window.setShowChart([&] { ++charts; });
+    QObject::connect(&rig.window, &MainWindow::chartRequested, [&] { ++charts; });
     rig.window.openLogFile(path);  // as start-up does with `zr60b-log ride.log`
     QCOMPARE(charts, 1);
     QVERIFY(!rig.state.shell.DataBufferEmpty);
@@ -548,7 +549,7 @@ void TestMainWindow::drop() {
     QVERIFY(rig.window.load());
     rig.state.shell.DataBufferEmpty = false;  // a log is held: the drop asks first, as Open does
     int charts = 0;
-    rig.window.setShowChart([&] { ++charts; });
+    QObject::connect(&rig.window, &MainWindow::chartRequested, [&] { ++charts; });
     QMimeData data;
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

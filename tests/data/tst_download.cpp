@@ -4,6 +4,7 @@
 
 #include "data/Download.h"
 #include "data/LogDecoding.h"
+#include "support/HeardLogEvents.h"
 #include "support/LinkRig.h"
 
 using namespace zr60b;
@@ -16,12 +17,9 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(15, 4, 5));
 const int kExclamation = Style::kOk + Style::kExclamation;
 
 struct Rig : LinkRig {
-    QStringList events;  // captions and the chart, in order
-    Download download{state,
-                      prompts,
-                      link,
-                      {[this] { events << "empty"; }, [this] { events << "downloaded"; },
-                       [this](const QString& f) { events << f; }, [this] { events << "chart"; }}};
+    HeardLogEvents heard;
+    const QStringList& events = heard.heard;  // captions and the chart, in order
+    Download download{state, prompts, link, heard};
     Rig() {
         download.setNow([] { return kNow; });
         // Data from an earlier log file, with a comment and an interval of its own.

@@ -6,11 +6,13 @@
 #include "FailingFile.h"
 #include "data/LogFileCommands.h"
 #include "data/LogFileWriter.h"
+#include "support/HeardLogEvents.h"
 #include "support/ScriptedPrompts.h"
 #include "support/VirtualClock.h"
 
 using namespace zr60b;
 using zr60b::test::FailingFile;
+using zr60b::test::HeardLogEvents;
 using zr60b::test::ScriptedPrompts;
 using zr60b::test::VirtualClock;
 
@@ -43,7 +45,7 @@ QByteArray contents(const QString& path) {
 
 struct Opened {
     int charts = 0;
-    QStringList captions;
+    QStringList captions;  // the file names the caption showed
     bool allShown = false;
 };
 
@@ -52,13 +54,14 @@ Opened openExpecting(ProgramState& s, const QString& file, const QString& messag
     ScriptedPrompts prompts;
     VirtualClock clock;
     Opened o;
-    LogFileCommands commands(
-        s, prompts, clock,
-        {{}, {}, [&](const QString& c) { o.captions << c; }, [&] { ++o.charts; }});
+    HeardLogEvents heard;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectOpenFile(file);
     prompts.expectMessage(message, Style::kExclamation, kOpenTitle);
     commands.openFile();
     o.allShown = prompts.remaining().isEmpty();
+    o.charts = heard.charts;
+    o.captions = heard.files;
     return o;
 }
 
@@ -102,10 +105,9 @@ void TestLogFileCommands::saveThenOpen() {
     ProgramState s = heldData();
     ScriptedPrompts prompts;
     VirtualClock clock;
-    QStringList captions;
-    int charts = 0;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    HeardLogEvents heard;
+    const QStringList& captions = heard.files;
+    LogFileCommands commands(s, prompts, clock, heard);
     const QString file = path("ride.log");
     prompts.expectSaveFile(file);
     commands.saveFile();
@@ -117,8 +119,7 @@ void TestLogFileCommands::saveThenOpen() {
 
     ProgramState r;
     r.shell.BaseCaption = kBase;
-    LogFileCommands opener(r, prompts, clock,
-                           {{}, {}, [&](const QString& c) { captions << c; }, [&] { ++charts; }});
+    LogFileCommands opener(r, prompts, clock, heard);
     prompts.expectOpenFile(file);
     opener.openFile();
     QVERIFY(prompts.remaining().isEmpty());
@@ -130,14 +131,15 @@ void TestLogFileCommands::saveThenOpen() {
     QCOMPARE(r.data.FirmwareID, s.data.FirmwareID);
     QCOMPARE(r.shell.LogComment, QStringLiteral("ride"));
     QCOMPARE(captions.last(), QStringLiteral("ride.log"));
-    QCOMPARE(charts, 1);
+    QCOMPARE(heard.charts, 1);
 }
 
 void TestLogFileCommands::saveNeedsData() {
     ProgramState s;
     ScriptedPrompts prompts;
     VirtualClock clock;
-    LogFileCommands commands(s, prompts, clock, {});
+    HeardLogEvents heard;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectMessage("Data buffer empty.", Style::kExclamation, kSaveTitle);
     commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
@@ -148,7 +150,8 @@ void TestLogFileCommands::saveAsksForEmptyComment() {
     s.shell.LogComment.clear();
     ScriptedPrompts prompts;
     VirtualClock clock;
-    LogFileCommands commands(s, prompts, clock, {});
+    HeardLogEvents heard;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectSaveFile(path("comment.log"));
     prompts.expectInput("Comment?", "Optional Information Entry", {}, QStringLiteral("new, dry"));
     commands.saveFile();
@@ -175,9 +178,9 @@ void TestLogFileCommands::saveOverExisting() {
     ProgramState s = heldData();
     ScriptedPrompts prompts;
     VirtualClock clock;
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    HeardLogEvents heard;
+    const QStringList& captions = heard.files;
+    LogFileCommands commands(s, prompts, clock, heard);
     const QString box = file + "\nThis file already exists.\n\nReplace existing file?";
     for (int a : answers) {
         if (a == int(Answer::Abort)) {
@@ -202,9 +205,9 @@ void TestLogFileCommands::escDuringSaveKeepsExistingFile() {
     clock.onProcessEvents = [&] {
         if (clock.processEventsCount() == 1000) s.shell.EscapePressed = true;
     };
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    HeardLogEvents heard;
+    const QStringList& captions = heard.files;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectSaveFile(file);
     prompts.expectMessage(file + "\nThis file already exists.\n\nReplace existing file?", kStyle51,
                           "File Save", Answer::Yes);
@@ -236,7 +239,8 @@ void TestLogFileCommands::strayEscBeforeSaveIsIgnored() {
     s.shell.UnsavedDownload = true;
     ScriptedPrompts prompts;
     VirtualClock clock;
-    LogFileCommands commands(s, prompts, clock, {});
+    HeardLogEvents heard;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectSaveFile(path("stray.log"));
     commands.saveFile();
     QVERIFY(prompts.remaining().isEmpty());
@@ -264,9 +268,9 @@ void TestLogFileCommands::failedWriteKeepsOldFile() {
     s.shell.UnsavedDownload = true;
     ScriptedPrompts prompts;
     VirtualClock clock;
-    QStringList captions;
-    LogFileCommands commands(s, prompts, clock,
-                             {{}, {}, [&](const QString& c) { captions << c; }, {}});
+    HeardLogEvents heard;
+    const QStringList& captions = heard.files;
+    LogFileCommands commands(s, prompts, clock, heard);
     commands.setFileOpener(
         [&](const QString&) { return std::make_unique<FailingFile>(disk, room, failAtCommit); });
     prompts.expectSaveFile(file);
@@ -303,8 +307,9 @@ void TestLogFileCommands::openNotFound() {
     ProgramState s;
     ScriptedPrompts prompts;
     VirtualClock clock;
-    int charts = 0;
-    LogFileCommands commands(s, prompts, clock, {{}, {}, {}, [&] { ++charts; }});
+    HeardLogEvents heard;
+    const int& charts = heard.charts;
+    LogFileCommands commands(s, prompts, clock, heard);
     const QString missing = path("missing.log");
     prompts.expectOpenFile(missing);
     prompts.expectMessage(missing + "\nFile not found.", kStyle53, "File Open", Answer(answer));
@@ -337,7 +342,8 @@ void TestLogFileCommands::openAsksBeforeOverwriting() {
     ProgramState s = heldData();
     ScriptedPrompts prompts;
     VirtualClock clock;
-    LogFileCommands commands(s, prompts, clock, {});
+    HeardLogEvents heard;
+    LogFileCommands commands(s, prompts, clock, heard);
     prompts.expectMessage("Data buffer not empty. OK to overwrite?", Style::kOkCancel, kOpenTitle,
                           Answer(answer));
     if (answer == int(Answer::Ok)) prompts.expectOpenFile(std::nullopt);  // dialog cancelled

@@ -6,10 +6,12 @@
 
 #include "data/LogFileCommands.h"
 #include "data/LogFileWriter.h"
+#include "support/HeardLogEvents.h"
 #include "support/ScriptedPrompts.h"
 #include "support/VirtualClock.h"
 
 using namespace zr60b;
+using zr60b::test::HeardLogEvents;
 using zr60b::test::ScriptedPrompts;
 using zr60b::test::VirtualClock;
 
@@ -30,15 +32,12 @@ ProgramState heldData() {
     return s;
 }
 
-// The caption as the window would show it, from the hooks the commands call.
-struct Captions {
+// The caption as the window would show it, from the log events the commands raise.
+struct Captions : HeardLogEvents {
     QString shown = QStringLiteral("Orvane ZR60B Data Logging Program Version 3.0 - old.log");
-    int charts = 0;
-    WindowHooks hooks() {
-        return {[this] { shown = QStringLiteral("Data Buffer Empty"); },
-                {},
-                [this](const QString& name) { shown = name; },
-                [this] { ++charts; }};
+    Captions() {
+        connect(this, &LogEvents::emptied, [this] { shown = QStringLiteral("Data Buffer Empty"); });
+        connect(this, &LogEvents::fileUsed, [this](const QString& name) { shown = name; });
     }
 };
 
@@ -49,7 +48,7 @@ struct Rig {
     ScriptedPrompts prompts;
     VirtualClock clock;
     Captions captions;
-    LogFileCommands commands{s, prompts, clock, captions.hooks()};
+    LogFileCommands commands{s, prompts, clock, captions};
 };
 }  // namespace
 

@@ -159,7 +159,6 @@ void TestSimLink::simulatorGoesAway() {
     QVERIFY(r.started);
     r.bindCom1(r.pty);
     auto [proc, state, port, prompts, link] = std::tie(r.proc, r.state, r.port, r.prompts, r.link);
-    port.onCommEvent = [&](int code) { link.onLineError(code); };
     QVERIFY(link.linkCheck());
     QVERIFY(port.isOpen());
 

@@ -22,8 +22,7 @@ void TestCloseDuringDownload::closeEndsTheDownload() {
     LinkRig r;
     r.state.shell.BrandingLines = SplashLoad::defaultBrandingLines();
     r.state.shell.SplashSettings = SplashLoad::defaultSplashSettings();
-    Services services{r.state, r.settings, r.prompts, r.clock,
-                      nullptr, QString(),  &r.port,   &r.link};
+    Services services{r.state, r.settings, r.prompts, r.clock, r.port, r.link, QString()};
     MainWindow window(services);
     window.show();
     r.prompts.expectMessage(QStringLiteral("Firmware ID: ZR60B V3.02"),

@@ -417,7 +417,8 @@ void TestModuleLink::commandFromAWaitIsRefused() {
 
     // The window hears of a command owning the link, but not of the quiet live poll.
     QList<bool> announced;
-    r.link.onBusyChanged = [&](bool busy) { announced << busy; };
+    const QMetaObject::Connection heard =
+        QObject::connect(&r.link, &ModuleLink::busyChanged, [&](bool busy) { announced << busy; });
     {
         ModuleLink::Guard poll(r.link, /*quiet=*/true);
         QVERIFY(poll.owned() && r.link.busy());
@@ -425,7 +426,7 @@ void TestModuleLink::commandFromAWaitIsRefused() {
     QVERIFY(announced.isEmpty() && !r.link.busy());
     { ModuleLink::Guard command(r.link); }
     QCOMPARE(announced, QList<bool>({true, false}));
-    r.link.onBusyChanged = nullptr;
+    QObject::disconnect(heard);
 
     // One operation owns the link; a second one is told so.
     ModuleLink::Guard first(r.link);

@@ -36,7 +36,7 @@ void TestPortSelection::choosingAnEntry_data() {
 void TestPortSelection::choosingAnEntry() {
     QFETCH(bool, open);
     LinkRig r;
-    PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
+    PortSelection selection(r.state.shell, r.settings, r.port, r.prompts);
     if (open) r.link.linkCheck();
     QCOMPARE(r.port.isOpen(), open);
     selection.select(4);
@@ -53,7 +53,7 @@ void TestPortSelection::choosingAnEntry() {
 
 void TestPortSelection::bindingADevice() {
     LinkRig r;
-    PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
+    PortSelection selection(r.state.shell, r.settings, r.port, r.prompts);
     r.state.shell.CommPort = 2;
     QVERIFY(!selection.deviceBound());
     r.link.linkCheck();
@@ -83,7 +83,7 @@ void TestPortSelection::storedNumberOutsideTheList() {
     QFETCH(int, commPort);
     LinkRig r;
     r.state.shell.CommPort = static_cast<std::int16_t>(commPort);
-    PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
+    PortSelection selection(r.state.shell, r.settings, r.port, r.prompts);
     QVERIFY_THROWS_EXCEPTION(Failure, selection.selectedIndex());
 }
 

@@ -24,8 +24,7 @@ private slots:
 void TestPortSelectPanel::chooseEntryAndDevice() {
     LinkRig r;
     r.state.shell.CommPort = 3;
-    Services services{r.state, r.settings, r.prompts, r.clock,
-                      nullptr, QString(),  &r.port,   &r.link};
+    Services services{r.state, r.settings, r.prompts, r.clock, r.port, r.link, QString()};
     QGroupBox frame(QStringLiteral("Data Port Setup"));
     frame.setObjectName(QStringLiteral("fraPortSelect"));
     auto* panel = new PortSelectPanel(services, &frame);
@@ -72,8 +71,7 @@ void TestPortSelectPanel::chooseAnAdapter() {
     LinkRig r;
     r.state.shell.CommPort = 2;
     r.settings.set(QStringLiteral("CommPort"), QStringLiteral("2"));
-    Services services{r.state, r.settings, r.prompts, r.clock,
-                      nullptr, QString(),  &r.port,   &r.link};
+    Services services{r.state, r.settings, r.prompts, r.clock, r.port, r.link, QString()};
     QGroupBox frame(QStringLiteral("Data Port Setup"));
     auto* panel = new PortSelectPanel(services, &frame);
     FixedSerialAdapters machine;

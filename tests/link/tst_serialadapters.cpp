@@ -71,7 +71,7 @@ void TestSerialAdapters::firstStartBindsCom1() {
         machine.adapters << (name == u"ftdi"  ? FixedSerialAdapters::ftdi()
                              : name == u"acm" ? FixedSerialAdapters::acm()
                                               : FixedSerialAdapters::builtIn());
-    PortSelection selection(r.state.shell, r.settings, &r.port, r.prompts);
+    PortSelection selection(r.state.shell, r.settings, r.port, r.prompts);
     QCOMPARE(selection.bindFirstUsbAdapter(machine), com1After != com1Before);
     QCOMPARE(r.settings.read(QStringLiteral("Ports"), QStringLiteral("Com1"), {}), com1After);
     QVERIFY(!r.settings.has(QStringLiteral("CommPort")) || !storedPort.isEmpty());

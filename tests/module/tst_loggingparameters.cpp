@@ -23,11 +23,12 @@ QByteArray bytes(std::initializer_list<int> values) {
 }
 
 struct Editor {
-    Editor()
-        : params(rig.state, rig.prompts, rig.settings, &rig.link, [this] { ++captionResets; }) {}
+    Editor() {
+        QObject::connect(&params, &LoggingParameters::opened, [this] { ++captionResets; });
+    }
     LinkRig rig;
     int captionResets = 0;
-    LoggingParameters params;
+    LoggingParameters params{rig.state, rig.prompts, rig.settings, rig.link};
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ struct PanelRig {
     LinkRig rig;
     QGroupBox frame{QStringLiteral("Data Logging Parameters")};
     LoggingParametersPanel* panel =
-        new LoggingParametersPanel(rig.state, rig.prompts, rig.settings, &rig.link, {}, &frame);
+        new LoggingParametersPanel(rig.state, rig.prompts, rig.settings, rig.link, &frame);
     template <typename T>
     T* child(const char* name) {
         return frame.findChild<T*>(QString::fromLatin1(name));

@@ -41,7 +41,7 @@ struct WindowRig {
     VirtualClock clock;
     LivePort port{clock};
     ModuleLink link{state, port, clock, prompts, settings};
-    Services services{state, settings, prompts, clock, nullptr, QString(), &port, &link};
+    Services services{state, settings, prompts, clock, port, link, QString()};
     MainWindow window{services};
 };
 

@@ -273,7 +273,7 @@ void TestStatisticsWindow::histogramButton() {
     StatsRig rig;
     rig.data.StatRPMBandHours[std::size_t(band)] = hours;
     int opened = 0;
-    rig.window.openHistogram = [&] { ++opened; };
+    QObject::connect(&rig.window, &StatisticsWindowLogic::histogramWanted, [&] { ++opened; });
     if (!opens)
         rig.prompts.expectMessage(QStringLiteral("No valid data - all values are zero."), 48,
                                   QStringLiteral("Chart RPM"));

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "platform/ChartView.h"
@@ -63,10 +64,6 @@ public:
     QPointF twipsPerPixel() const override { return m_twipsPerPixel; }
     QPointF dataCoordinates(int group, QPoint pixel) const override;
     int nearestPoint(int group, QPoint pixel, int nearness) const override;
-    void setMouseHandler(MouseHandler handler) override { m_mouse = std::move(handler); }
-    void setNavigationHandlers(NavigationHandlers handlers) override {
-        navigation = std::move(handlers);
-    }
     void drawTo(QPainter* deviceContext, int format, int scaling, const QRect& rect) override;
     bool saveImage(const QString& path) override;
 
@@ -87,7 +84,6 @@ public:
     QMap<QString, double> markers;
     std::vector<double> eventX;
     QStringList eventTexts;
-    NavigationHandlers navigation;
     QStringList xLabels;
     QMap<QPair<int, int>, QColor> pointColours;
     QPoint lastPixel;
@@ -96,14 +92,8 @@ public:
     QStringList savedImages;
     std::function<void()> onSaveImage;  // runs as the image is saved
 
-    // Raises the chart's mouse event as the user's pointer would.
-    void mouse(int button, int shift, double xTwips, double yTwips) const {
-        if (m_mouse) m_mouse(button, shift, xTwips, yTwips);
-    }
-
 private:
     Axis& axis(const QString& name);
-    MouseHandler m_mouse;
 };
 
 }  // namespace zr60b::test

@@ -42,10 +42,7 @@ public:
 };
 
 struct LinkRig {
-    LinkRig() {
-        port.onCommEvent = [this](int code) { link.onLineError(code); };
-        link.setProgressView(&progress);
-    }
+    LinkRig() { link.setProgressView(&progress); }
     VirtualClock clock;
     sim::ModuleModel module;
     SimSerialPort port{clock, module};

@@ -119,7 +119,7 @@ quint8 SimSerialPort::readByte() {
 void SimSerialPort::raiseCommEvent(int code, qint64 atUs) {
     std::weak_ptr<bool> alive = m_alive;
     m_clock.at(atUs, [this, alive, code] {
-        if (alive.lock() && *alive.lock() && onCommEvent) onCommEvent(code);
+        if (alive.lock() && *alive.lock()) emit lineEvent(code);
     });
 }
 
