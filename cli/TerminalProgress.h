@@ -1,18 +1,17 @@
 // The memory read's progress as a bar on a terminal: one line rewritten in place.
 #pragma once
 
+#include <QString>
 #include <QTextStream>
-
-#include "link/ProgressView.h"
 
 namespace zr60b {
 
-class TerminalProgress : public ProgressView {
+class TerminalProgress {
 public:
     explicit TerminalProgress(QTextStream& stream) : m_stream(stream) {}
-    void showProgress(const QString& caption) override;
-    void setProgress(int percent) override;
-    void hideProgress() override;
+    void showProgress(const QString& caption);
+    void setProgress(int percent);
+    void hideProgress();
 
 private:
     QTextStream& m_stream;

@@ -77,7 +77,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     buildFrames();
     connectCommands();
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
-    m_services.link.setLinkCheckView(this);
     // One operation owns the module link at a time: while it runs, the other module commands
     // and the port choice wait (a port change would close the port under the running exchange).
     connect(&m_services.link, &ModuleLink::busyChanged, this, [this](bool busy) {
@@ -88,6 +87,12 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         m_fraPortSelect->setEnabled(!busy);
         m_params->setLinkBusy(busy);
     });
+    const ModuleLink& link = m_services.link;
+    connect(&link, &ModuleLink::linkCheckAttempt, this, &MainWindow::linkCheckAttempt);
+    connect(&link, &ModuleLink::linkCheckEnded, this, &MainWindow::linkCheckEnded);
+    connect(&link, &ModuleLink::progressShown, this, &MainWindow::showProgress);
+    connect(&link, &ModuleLink::progressChanged, this, &MainWindow::setProgress);
+    connect(&link, &ModuleLink::progressHidden, this, &MainWindow::hideProgress);
     // The caption follows the held log.
     connect(&m_logEvents, &LogEvents::emptied, this, &MainWindow::showCaptionDataBufferEmpty);
     connect(&m_logEvents, &LogEvents::downloaded, this, &MainWindow::showCaptionDownloadedData);
@@ -100,7 +105,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     linkCheckEnded();
-    m_services.link.setLinkCheckView(nullptr);
 }
 
 void MainWindow::buildMenus() {
@@ -487,7 +491,6 @@ void MainWindow::viewRealTime() {
 
 // The download of the module's memory.
 void MainWindow::download() {
-    m_services.link.setProgressView(this);
     Download(m_services.state, m_services.prompts, m_services.link, m_logEvents).run();
 }
 

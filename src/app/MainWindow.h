@@ -11,8 +11,6 @@
 #include "app/RecentFiles.h"
 #include "app/Services.h"
 #include "data/LogEvents.h"
-#include "link/LinkCheckView.h"
-#include "link/ProgressView.h"
 
 class QAction;
 class QDialog;
@@ -30,7 +28,7 @@ class RealTimePanel;
 
 class LogFileCommands;
 
-class MainWindow : public QMainWindow, public ProgressView, public LinkCheckView {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
@@ -56,14 +54,14 @@ public:
     void showCaptionDownloadedData();
     void showCaptionLogFile(const QString& fileName);
 
-    // ProgressView: the whole-memory read shows its progress in the Downloading Data frame.
-    void showProgress(const QString& caption) override;
-    void setProgress(int percent) override;
-    void hideProgress() override;
+    // The whole-memory read shows its progress in the Downloading Data frame.
+    void showProgress(const QString& caption);
+    void setProgress(int percent);
+    void hideProgress();
 
-    // LinkCheckView: a busy cursor and a line of status text while the module is awaited.
-    void linkCheckAttempt(int attempt, int attempts) override;
-    void linkCheckEnded() override;
+    // A busy cursor and a line of status text while the module is awaited.
+    void linkCheckAttempt(int attempt, int attempts);
+    void linkCheckEnded();
 
     // The log file named on the command line, dropped on the window or picked from the recent
     // files: opened as File > Open opens the file chosen in its dialog.

@@ -287,13 +287,11 @@ bool ModuleLink::establishLink(const QString& title, const QString& message) {
     {
         // The window shows the wait, and stops showing it however the checks end.
         struct Shown {
-            LinkCheckView* view;
-            ~Shown() {
-                if (view) view->linkCheckEnded();
-            }
-        } shown{m_linkCheckView};
+            ModuleLink& link;
+            ~Shown() { emit link.linkCheckEnded(); }
+        } shown{*this};
         for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
-            if (shown.view) shown.view->linkCheckAttempt(attempt + 1, kLinkAttempts);
+            emit linkCheckAttempt(attempt + 1, kLinkAttempts);
             if (linkCheck()) return true;
             if (m_stopped) return false;
             // A silent module leaves the port open; a port that would not open has been
@@ -386,9 +384,7 @@ bool ModuleLink::writeByte(std::uint8_t value) {
 bool ModuleLink::readMemory(std::array<std::uint8_t, kImageSize>& image) {
     if (!mayStart()) return false;
     ProcedureScope scope(*this);
-    const auto hide = [this] {
-        if (m_progress) m_progress->hideProgress();
-    };
+    const auto hide = [this] { emit progressHidden(); };
     // Abort in the read's own handler: the frame goes and the port is closed.
     const std::function<void()> abandon = [&] {
         hide();
@@ -396,10 +392,8 @@ bool ModuleLink::readMemory(std::array<std::uint8_t, kImageSize>& image) {
     };
     bool complete = false;
     runProcedure(m_prompts, abandon, [&](Steps& s) {
-        if (m_progress) {
-            m_progress->showProgress(kReadingFramCaption);
-            m_progress->setProgress(0);
-        }
+        emit progressShown(kReadingFramCaption);
+        emit progressChanged(0);
         image.fill(0);
         const bool addressed = s.get([&] { return setAddress(0); }, false);
         if (!addressed) {
@@ -414,8 +408,7 @@ bool ModuleLink::readMemory(std::array<std::uint8_t, kImageSize>& image) {
             if (bytes) std::copy(bytes->begin(), bytes->end(), image.begin() + start);
             // Nearest whole percent, ties to even (the default rounding mode).
             const double percent = std::nearbyint(start / kLastAddress * 100.0);
-            if (m_progress)
-                m_progress->setProgress(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
+            emit progressChanged(static_cast<int>(std::clamp(percent, 0.0, 100.0)));
             // Window events run here: Esc, and the commands of the windows.
             s([&] {
                 FlagScope pumping(m_pumping);

@@ -14,8 +14,6 @@
 #include <optional>
 #include <vector>
 
-#include "link/LinkCheckView.h"
-#include "link/ProgressView.h"
 #include "link/Protocol.h"
 #include "platform/Clock.h"
 #include "platform/Procedure.h"
@@ -31,9 +29,6 @@ class ModuleLink : public QObject {
 public:
     ModuleLink(ProgramState& state, SerialPort& port, Clock& clock, Prompts& prompts,
                SettingsStore& settings);
-
-    void setProgressView(ProgressView* view) { m_progress = view; }
-    void setLinkCheckView(LinkCheckView* view) { m_linkCheckView = view; }
 
     // A wait of ms milliseconds while window events keep running (every caller passes 2).
     void delay(std::int32_t ms);
@@ -100,6 +95,17 @@ public:
 signals:
     // The link became busy or free, so the window can disable the module commands.
     void busyChanged(bool busy);
+    // The link check waits for the module (up to five seconds when it is silent): before each
+    // check, `attempt` counting from 1 to `attempts`; then once when the checks are over,
+    // established or not, before any message about it. The window shows a busy cursor and a
+    // status line.
+    void linkCheckAttempt(int attempt, int attempts);
+    void linkCheckEnded();
+    // The whole-memory read's progress: shown with its caption, 0..100 percent, hidden. The
+    // window shows its progress frame; the command line a bar on the terminal.
+    void progressShown(const QString& caption);
+    void progressChanged(int percent);
+    void progressHidden();
 
 public:
     // A quiet guard (the live poll, a few tens of milliseconds twice a second) owns the link
@@ -156,8 +162,6 @@ private:
     Clock& m_clock;
     Prompts& m_prompts;
     SettingsStore& m_settings;
-    ProgressView* m_progress = nullptr;
-    LinkCheckView* m_linkCheckView = nullptr;
     bool m_busy = false;
     bool m_stopped = false;
     int m_procedures = 0;    // command procedures running, nested ones included

@@ -469,7 +469,7 @@ void TestMainWindow::closingClosesPortAndStopsLink() {
 void TestMainWindow::progressFrame() {
     Rig rig;
     QVERIFY(rig.window.load());
-    ProgressView& view = rig.window;
+    MainWindow& view = rig.window;
     view.showProgress("Downloading Data");
     QVERIFY(!rig.window.fraProgress1()->isHidden());
     auto* hint = rig.window.fraProgress1()->findChild<QLabel*>("lblProgressHint");

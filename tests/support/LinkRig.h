@@ -13,17 +13,17 @@
 
 namespace zr60b::test {
 
-class RecordingProgress : public ProgressView {
+class RecordingProgress {
 public:
-    void showProgress(const QString& caption) override {
+    void showProgress(const QString& caption) {
         visible = true;
         captions << caption;
     }
-    void setProgress(int percent) override {
+    void setProgress(int percent) {
         values.push_back(percent);
         if (onProgress) onProgress(percent);
     }
-    void hideProgress() override { visible = false; }
+    void hideProgress() { visible = false; }
 
     bool visible = false;
     QStringList captions;
@@ -42,7 +42,14 @@ public:
 };
 
 struct LinkRig {
-    LinkRig() { link.setProgressView(&progress); }
+    LinkRig() {
+        QObject::connect(&link, &ModuleLink::progressShown, &link,
+                         [this](const QString& caption) { progress.showProgress(caption); });
+        QObject::connect(&link, &ModuleLink::progressChanged, &link,
+                         [this](int percent) { progress.setProgress(percent); });
+        QObject::connect(&link, &ModuleLink::progressHidden, &link,
+                         [this] { progress.hideProgress(); });
+    }
     VirtualClock clock;
     sim::ModuleModel module;
     SimSerialPort port{clock, module};
