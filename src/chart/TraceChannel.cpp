@@ -1,5 +1,7 @@
 #include "chart/TraceChannel.h"
 
+#include "data/Units.h"
+
 namespace zr60b {
 
 ChannelDisplay channelDisplay(TraceChannel channel, const ShellState& shell, const LogData& data) {
@@ -14,13 +16,13 @@ ChannelDisplay channelDisplay(TraceChannel channel, const ShellState& shell, con
             if (shell.PressureUnits == QLatin1String("In-Hg"))
                 return {&data.LogMAP, 1.0f, 30, QStringLiteral("MAP (In-Hg)"),
                         QStringLiteral("#0.0")};
-            return {&data.LogMAP, kKpaPerInHg, 105, QStringLiteral("MAP (kPa)"),
+            return {&data.LogMAP, float(kKpaPerInHg), 105, QStringLiteral("MAP (kPa)"),
                     QStringLiteral("#0.0")};
         case TraceChannel::VSS:
             if (shell.VSSUnits == QLatin1String("MPH"))
                 return {&data.LogVSS, 1.0f, 120, QStringLiteral("VSS (MPH)"),
                         QStringLiteral("##0")};
-            return {&data.LogVSS, kKphPerMph, 200, QStringLiteral("VSS (KPH)"),
+            return {&data.LogVSS, float(kKphPerMph), 200, QStringLiteral("VSS (KPH)"),
                     QStringLiteral("##0")};
         case TraceChannel::RPM:
             break;

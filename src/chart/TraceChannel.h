@@ -13,15 +13,11 @@ enum class TraceChannel { BatVolts, SparkAdv, MAP, VSS, RPM };
 
 struct ChannelDisplay {
     const LogChannel* source = nullptr;
-    float factor = 1.0f;
+    float factor = 1.0f;  // in single precision, as the traces are
     double axisMaximum = 0;
     QString title;
     QString format;
 };
-
-// The unit factors, held in single precision as the traces are.
-constexpr float kKpaPerInHg = 3.386f;
-constexpr float kKphPerMph = 1.6093f;
 
 ChannelDisplay channelDisplay(TraceChannel channel, const ShellState& shell, const LogData& data);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/Units.h"
+
 namespace zr60b {
 
 namespace {
@@ -35,7 +37,7 @@ void decodeRecord(LogData& data, int n, const std::uint8_t* record) {
     data.LogMAP[n] = float(roundHalfEven((map * 5 / 255 + 0.5759) / 0.1793, 1));
     data.LogBatVolts[n] = float(roundHalfEven(bat * 18 / 255, 1));
     data.LogRPM[n] = float(roundHalfEven(rpm * 31.25, 0));
-    data.LogVSS[n] = float(vss / 1.6093);
+    data.LogVSS[n] = float(vss / kKphPerMph);
     data.LogSparkAdv[n] = float(roundHalfEven(adv * 0.176, 1));
     data.LogStatusFlags[n] = record[5];
     data.LogDiagCode[n] = record[6];

@@ -1,5 +1,6 @@
 #include "realtime/GaugeUnits.h"
 
+#include "data/Units.h"
 #include "realtime/LiveValues.h"
 
 namespace zr60b {
@@ -32,7 +33,7 @@ void showUnitScales(RealTimeView& view, const ShellState& shell) {
 }
 
 void showPressure(RealTimeView& view, const ShellState& shell, double inHg) {
-    view.setNeedle(LiveGauge::Map, metricPressure(shell) ? inHg * LiveValues::kKpaPerInHg : inHg);
+    view.setNeedle(LiveGauge::Map, metricPressure(shell) ? inHg * kKpaPerInHg : inHg);
 }
 
 void showEngineSpeed(RealTimeView& view, double rpm) {

@@ -8,15 +8,15 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "data/Units.h"
+
 namespace zr60b {
 
 class LiveValues {
 public:
-    // The real-time display gives speed in miles per hour from the module's km/h.
-    static constexpr double kMphPerKph = 0.621388;
-    // The log holds speed in mph, converted from the module's km/h by this factor.
-    static constexpr double kKphPerMph = 1.6093;
-    static constexpr double kKpaPerInHg = 3.386;
+    // The factors the live display converts by, as data/Units.h defines them.
+    static constexpr double kMphPerKph = zr60b::kMphPerKph;
+    static constexpr double kKpaPerInHg = zr60b::kKpaPerInHg;
 
     // Manifold pressure in inches of mercury (3.21 to 31.10).
     static float mapInHg(quint8 b);

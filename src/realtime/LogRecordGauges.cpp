@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/Units.h"
 #include "platform/Failure.h"
 #include "realtime/GaugeUnits.h"
 #include "realtime/LiveValues.h"
@@ -31,7 +32,7 @@ void showLogRecord(RealTimeView& view, const ShellState& shell, const LogData& d
     view.setNeedle(LiveGauge::BatVolts, data.LogBatVolts[i]);
     showEngineSpeed(view, data.LogRPM[i]);
     const double mph = data.LogVSS[i];
-    showVehicleSpeed(view, metricSpeed(shell) ? mph * LiveValues::kKphPerMph : mph);
+    showVehicleSpeed(view, metricSpeed(shell) ? mph * kKphPerMph : mph);
     view.setNeedle(LiveGauge::Coil1Adv, data.LogSparkAdv[i]);
     view.setNeedle(LiveGauge::Coil2Adv, data.LogSparkAdv[i]);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/Units.h"
 #include "platform/Procedure.h"
 #include "realtime/GaugeUnits.h"
 #include "realtime/LiveValues.h"
@@ -137,7 +138,7 @@ void RealTimeDisplay::pollCycle() {
         if (!pause()) return;
 
         const float kph = s.get([&] { return readVehicleSpeed(); }, 0.0f);
-        showVehicleSpeed(m_view, metricSpeed(shell) ? kph : kph * LiveValues::kMphPerKph);
+        showVehicleSpeed(m_view, metricSpeed(shell) ? kph : kph * kMphPerKph);
         if (!pause()) return;
 
         s([&] { m_view.setNeedle(LiveGauge::Coil1Adv, readCoil1Advance()); });
