@@ -79,8 +79,8 @@ const CliCommand& clearCommand() {
         .synopsis = QStringLiteral("data|stats|codes --port P [--yes] [--access-code C]"),
         .description = QStringLiteral(
             "Clears the module's logged data, its operating statistics or its historical "
-            "diagnostic\ncodes. Asks for confirmation on the terminal unless --yes is given; "
-            "without a\nterminal and without --yes it sends nothing. Clearing statistics needs "
+            "diagnostic codes. Asks for confirmation on the terminal unless --yes is given; "
+            "without a terminal and without --yes it sends nothing. Clearing statistics needs "
             "the access code."),
         .options = {kPortOption, kYes, kAccessCode},
         .positionals = 1,

@@ -6,6 +6,7 @@ namespace zr60b {
 
 namespace {
 
+// Laid out for an 80-column terminal, as the commands' usages are.
 const QString kMainUsage = QStringLiteral(
     "Usage: zr60b COMMAND [OPTIONS]\n"
     "The ZR60B data logging companion for the command line.\n"
@@ -18,16 +19,19 @@ const QString kMainUsage = QStringLiteral(
     "  live           print the module's live values, one line per poll\n"
     "  record         record the live values into a CSV file\n"
     "  set-interval   upload the logging interval into the module\n"
-    "  clear          clear the module's log, statistics or historical diagnostic codes\n"
+    "  clear          clear the module's log, statistics or historical diagnostic\n"
+    "                 codes\n"
     "\n"
     "Options:\n"
     "  -h, --help     this text\n"
     "  -v, --version  the program's version\n"
     "\n"
-    "A port P is a serial device (/dev/ttyUSB0, /dev/serial/by-id/..., a path relative to the\n"
-    "current folder) or ComN, the desktop program's port entry with the device bound to it.\n"
+    "A port P is a serial device (/dev/ttyUSB0, /dev/serial/by-id/..., a path\n"
+    "relative to the current folder) or ComN, the desktop program's port entry with\n"
+    "the device bound to it.\n"
     "\n"
-    "Exit status: 0 success, 1 failure (the reason on standard error), 2 usage error.\n"
+    "Exit status: 0 success, 1 failure (the reason on standard error),\n"
+    "2 usage error.\n"
     "Run 'zr60b COMMAND --help' for a command's options.\n");
 
 const QList<const CliCommand*>& commands() {

@@ -49,7 +49,7 @@ const CliCommand& downloadCommand() {
         .synopsis = QStringLiteral("--port P --output FILE [--comment TEXT]"),
         .description = QStringLiteral(
             "Checks the link, reads the firmware identification and the whole module memory, "
-            "decodes\nit and writes a log file."),
+            "decodes it and writes a log file."),
         .options = {kPortOption, kOutputLog, kComment},
         .positionals = 0,
         .run = &download,

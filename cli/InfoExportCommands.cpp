@@ -138,8 +138,8 @@ const CliCommand& infoCommand() {
         .name = QStringLiteral("info"),
         .synopsis = QStringLiteral("FILE [--json]"),
         .description = QStringLiteral(
-            "Opens a log file as the desktop program does and prints its interval, firmware\n"
-            "identification, download date, comment, statistics and row count; with --json\n"
+            "Opens a log file as the desktop program does and prints its interval, firmware "
+            "identification, download date, comment, statistics and row count; with --json "
             "also the records read."),
         .options = {kJsonOption},
         .positionals = 1,
@@ -154,8 +154,8 @@ const CliCommand& exportCommand() {
         .synopsis = QStringLiteral("FILE --csv OUT [--statistics OUT]"),
         .description = QStringLiteral(
             "Opens a log file as the desktop program does and writes its records as CSV, the "
-            "columns\nof the chart's Export CSV: time_s, rpm, vss_mph, map_inhg, spark_adv_deg, "
-            "bat_v,\ndiag_code, status_flags."),
+            "columns of the chart's Export CSV: time_s, rpm, vss_mph, map_inhg, spark_adv_deg, "
+            "bat_v, diag_code, status_flags."),
         .options = {kCsvFile, kStatisticsFile},
         .positionals = 1,
         .run = &exportCsv,

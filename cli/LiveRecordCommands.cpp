@@ -125,8 +125,8 @@ const CliCommand& liveCommand() {
         .synopsis = QStringLiteral("--port P [--count N] [--interval S] [--csv]"),
         .description = QStringLiteral(
             "Polls the module's live values as the live display does and prints one line per "
-            "poll:\nengine speed, speed, MAP, front and rear spark advance, battery, status "
-            "and\ndiagnostic code, in the units chosen in the desktop program. Ctrl+C ends it."),
+            "poll: engine speed, speed, MAP, front and rear spark advance, battery, status "
+            "and diagnostic code, in the units chosen in the desktop program. Ctrl+C ends it."),
         .options = {kPortOption, kCount, kInterval, kCsv},
         .positionals = 0,
         .run = &live,
@@ -140,7 +140,7 @@ const CliCommand& recordCommand() {
         .synopsis = QStringLiteral("--port P --output FILE --duration S [--interval S]"),
         .description = QStringLiteral(
             "Records the live values into a CSV file (the columns of 'live --csv') for S "
-            "seconds\nor until Ctrl+C."),
+            "seconds or until Ctrl+C."),
         .options = {kPortOption, kOutputCsv, kDuration, kInterval},
         .positionals = 0,
         .run = &record,

@@ -48,8 +48,8 @@ const CliCommand& portsCommand() {
         .synopsis = QStringLiteral("[--json]"),
         .description =
             QStringLiteral("Lists the serial adapters of this machine, one per line: device, "
-                           "stable\nname, description and USB ids, separated by tabs ('-' where "
-                           "the system\ngives none)."),
+                           "stable name, description and USB ids, separated by tabs ('-' where "
+                           "the system gives none)."),
         .options = {kJsonOption},
         .positionals = 0,
         .run = &ports,

@@ -32,7 +32,7 @@ const CliCommand& setIntervalCommand() {
         .synopsis = QStringLiteral("--port P SECONDS"),
         .description = QStringLiteral(
             "Uploads the logging interval (0.1 to 1.0 s, in steps of 0.016 s) into the module "
-            "and\nreads it back, as the Data Logging Parameters window does."),
+            "and reads it back, as the Data Logging Parameters window does."),
         .options = {kPortOption},
         .positionals = 1,
         .run = &setInterval,

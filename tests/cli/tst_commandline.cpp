@@ -51,6 +51,8 @@ class TestCommandLine : public QObject {
 private slots:
     void usage_data();
     void usage();
+    void usageFitsEightyColumns_data();
+    void usageFitsEightyColumns();
     void info_data();
     void info();
     void version();
@@ -114,6 +116,23 @@ void TestCommandLine::usage() {
         QVERIFY(r.err.contains("Usage: zr60b"));
         QVERIFY(r.out.isEmpty());
     }
+}
+
+void TestCommandLine::usageFitsEightyColumns_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("main") << QStringList{"--help"};
+    for (const char* command :
+         {"ports", "info", "export", "download", "live", "record", "set-interval", "clear"})
+        QTest::newRow(command) << QStringList{command, "--help"};
+}
+
+// A line the terminal had to break itself would split an option's text at column 80.
+void TestCommandLine::usageFitsEightyColumns() {
+    QFETCH(QStringList, args);
+    const Run r = run(args);
+    QCOMPARE(r.code, 0);
+    for (const QString& line : r.out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80, qPrintable(line));
 }
 
 void TestCommandLine::info_data() {
