@@ -14,6 +14,7 @@ private slots:
     void parse_data();
     void parse();
     void helpNamesTheProgram();
+    void helpFitsEightyColumns();
 };
 
 void TestLogCommandLine::parse_data() {
@@ -37,6 +38,9 @@ void TestLogCommandLine::parse_data() {
                             << "[FILE]";
     QTest::newRow("-h") << QStringList{"-h"} << Action::ShowHelp << ""
                         << "--version";
+    // The toolkit's options cannot be listed before its windows exist: --help-all is --help.
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << Action::ShowHelp << ""
+                                << "options of the Qt toolkit";
     QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << ""
                                << "zr60b-log 3.0.3\n";
     QTest::newRow("version beside an unknown option")
@@ -64,6 +68,14 @@ void TestLogCommandLine::helpNamesTheProgram() {
         LogCommandLine::parse({"./build/bin/zr60b-log", "--help"}, "3.0.3", "/tmp");
     QVERIFY2(line.text.startsWith("Usage: zr60b-log [options] [FILE]\n"), qPrintable(line.text));
     QVERIFY(line.text.contains("A log file (.log) to open and chart after start-up."));
+}
+
+// A line the terminal had to break itself would split a word at column 80.
+void TestLogCommandLine::helpFitsEightyColumns() {
+    const LogCommandLine line = LogCommandLine::parse({"zr60b-log", "--help"}, "3.0.3", "/tmp");
+    for (const QString& text : line.text.split(QLatin1Char('\n')))
+        QVERIFY2(text.size() < 80, qPrintable(text));
+    QVERIFY(!line.text.contains("--help-all"));
 }
 
 QTEST_GUILESS_MAIN(TestLogCommandLine)
