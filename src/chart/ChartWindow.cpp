@@ -270,6 +270,11 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_P:
                 act([&] { m_logic->jumpToEvent(-1); });
                 return;
+            case Qt::Key_Space:
+                // Plays, pauses and resumes the replay as Play does, as in a media player. A
+                // focused button or list keeps its own Space: it never reaches here.
+                playOrPauseReplay();
+                return;
             case Qt::Key_Escape:
                 if (m_logic->cursorBRecord() >= 0) {
                     act([&] { m_logic->clearCursorB(); });

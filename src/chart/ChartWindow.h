@@ -2,9 +2,10 @@
 // bar, the trace and time-scale options, the marker and cursor readouts, engine status,
 // diagnostic code and log interval, and the Reset, Print, Save Image, Export CSV, Clear Cursor B
 // and Exit buttons. The chart takes the keyboard while it has the focus (arrows, Shift+arrows,
-// Esc, Home, N, P). The Replay frame plays the log through the live gauges at 1x, 4x or 16x, the
-// marker following; Esc, Stop or closing either window ends it. A thin view: ChartWindowLogic and
-// LogReplay do the work, this binds them.
+// Esc, Home, N, P, Space). The Replay frame plays the log through the live gauges at 1x, 4x or
+// 16x, the marker following; Space on the chart plays and pauses it as Play does; Esc, Stop or
+// closing either window ends it. A thin view: ChartWindowLogic and LogReplay do the work, this
+// binds them.
 #pragma once
 
 #include <QDialog>

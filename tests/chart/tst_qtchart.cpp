@@ -103,6 +103,7 @@ private slots:
     void replayStopsOnEscAndOnClosingEitherWindow_data();
     void replayStopsOnEscAndOnClosingEitherWindow();
     void replayGoesOnFromAMarkerTheUserMoves();
+    void spaceOnTheChartPlaysAndPausesTheReplay();
     void histogramBars();
     void printerMetricsAndLines();
     void printerWithoutOutputIsReported();
@@ -601,6 +602,49 @@ void TestQtChart::replayGoesOnFromAMarkerTheUserMoves() {
     clock.advanceTo(clock.nowUs() + window.replay()->usUntilNext());
     window.replayTick();
     QCOMPARE(window.logic().markerRecord(), start);
+}
+
+void TestQtChart::spaceOnTheChartPlaysAndPausesTheReplay() {
+    WindowRig rig;
+    QVERIFY(rig.open());
+    ChartWindow& window = *rig.window;
+    VirtualClock clock;
+    window.setReplayClock(clock);
+    window.activateWindow();
+    auto* play = rig.find<QPushButton>("cmdReplayPlay");
+    // A focused option keeps its Space: no replay starts.
+    auto* rpm = rig.find<QRadioButton>("optTrace1RPM");
+    rpm->setFocus();
+    QTest::keyClick(rpm, Qt::Key_Space);
+    QVERIFY(!window.replay());
+
+    window.chart().setFocus();
+    QTest::keyClick(&window.chart(), Qt::Key_Space);
+    QVERIFY(window.replay());
+    QCOMPARE(window.replay()->state(), LogReplay::State::Playing);
+    QCOMPARE(play->text(), QStringLiteral("Pause"));
+    QVERIFY(window.replayGauges().isVisible());
+    const qint64 step = window.replay()->usUntilNext();
+    clock.advanceTo(clock.nowUs() + 10 * step);
+    window.replayTick();
+    QCOMPARE(window.replayShownRecord(), 10);
+
+    // Space again pauses: the record holds however long it lasts.
+    QTest::keyClick(&window.chart(), Qt::Key_Space);
+    QCOMPARE(window.replay()->state(), LogReplay::State::Paused);
+    QCOMPARE(play->text(), QStringLiteral("Resume"));
+    clock.advanceTo(clock.nowUs() + 100 * step);
+    window.replayTick();
+    QCOMPARE(window.replayShownRecord(), 10);
+    QCOMPARE(window.logic().markerRecord(), 10);
+
+    // And resumes from there.
+    QTest::keyClick(&window.chart(), Qt::Key_Space);
+    QCOMPARE(window.replay()->state(), LogReplay::State::Playing);
+    clock.advanceTo(clock.nowUs() + window.replay()->usUntilNext());
+    window.replayTick();
+    QCOMPARE(window.replayShownRecord(), 11);
+    QVERIFY(rig.prompts.remaining().isEmpty());
 }
 
 QTEST_MAIN(TestQtChart)
