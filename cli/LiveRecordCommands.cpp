@@ -110,6 +110,8 @@ int record(CommandContext& context, const QCommandLineParser& p) {
     QTextStream lines(&file);
     const int code = poll(context, p, 0, seconds, lines, true);
     lines.flush();
+    // Nothing recorded (a wrong option, no port, no module): the file that was there stays.
+    if (file.size() == 0) return code;
     // What was recorded is kept, even when the module stopped answering.
     if (!file.commit())
         return context.failure(

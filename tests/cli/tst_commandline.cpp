@@ -61,6 +61,8 @@ private slots:
     void exportCsv_data();
     void exportCsv();
     void ports();
+    void recordKeepsOldFileWhenNothingRecorded_data();
+    void recordKeepsOldFileWhenNothingRecorded();
 
 private:
     QTemporaryDir m_dir;
@@ -314,6 +316,31 @@ void TestCommandLine::ports() {
     QCOMPARE(none.code, 0);
     QVERIFY(none.out.isEmpty());
     QCOMPARE(none.err, QStringLiteral("No serial adapters found.\n"));
+}
+
+// A recording that never starts (a wrong option, a port that is not there) leaves the file the
+// user already had as it was.
+void TestCommandLine::recordKeepsOldFileWhenNothingRecorded_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::newRow("poll too fast") << QStringList{"--interval", "0"} << 2;
+    QTest::newRow("no such port") << QStringList{} << 1;
+}
+
+void TestCommandLine::recordKeepsOldFileWhenNothingRecorded() {
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    const QString csv = m_dir.filePath(QStringLiteral("saturday.csv"));
+    QFile old(csv);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("Time,RPM\n0,850\n");
+    old.close();
+    const Run r = run(QStringList{"record", "--port", m_dir.filePath("no-such-tty"), "--output",
+                                  csv, "--duration", "1"} +
+                      options);
+    QCOMPARE(r.code, code);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("Time,RPM\n0,850\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
