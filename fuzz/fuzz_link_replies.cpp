@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NoSettings settings;
     ProgramState state;
     ModuleLink link(state, port, clock, prompts, settings);
-    Download download(state, prompts, link, {});
+    LogEvents noWindow;
+    Download download(state, prompts, link, noWindow);
     const bool downloaded = download.run();
     check(state.shell.DataBufferEmpty == !downloaded);
     return 0;
