@@ -22,13 +22,7 @@ ModuleSession::ModuleSession(const QString& port, Prompts& prompts, SettingsStor
     : serial(deviceOf(port, settings)),
       link(state, serial, clock, prompts, settings),
       progress(progressStream) {
-    if (!showProgress) return;
-    QObject::connect(&link, &ModuleLink::progressShown, &link,
-                     [this](const QString& caption) { progress.showProgress(caption); });
-    QObject::connect(&link, &ModuleLink::progressChanged, &link,
-                     [this](int percent) { progress.setProgress(percent); });
-    QObject::connect(&link, &ModuleLink::progressHidden, &link,
-                     [this] { progress.hideProgress(); });
+    if (showProgress) followProgress(link, progress);
 }
 
 bool ModuleSession::openPort(QString& problem) {

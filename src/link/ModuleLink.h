@@ -171,4 +171,16 @@ private:
     std::optional<int> m_address;
 };
 
+// Puts the memory read's progress on `view` (which must be there whenever the link reads the
+// memory): anything with showProgress(caption), setProgress(percent) and hideProgress(), such as
+// a terminal bar.
+template <class View>
+void followProgress(ModuleLink& link, View& view) {
+    QObject::connect(&link, &ModuleLink::progressShown, &link,
+                     [&view](const QString& caption) { view.showProgress(caption); });
+    QObject::connect(&link, &ModuleLink::progressChanged, &link,
+                     [&view](int percent) { view.setProgress(percent); });
+    QObject::connect(&link, &ModuleLink::progressHidden, &link, [&view] { view.hideProgress(); });
+}
+
 }  // namespace zr60b

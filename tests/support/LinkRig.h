@@ -42,14 +42,7 @@ public:
 };
 
 struct LinkRig {
-    LinkRig() {
-        QObject::connect(&link, &ModuleLink::progressShown, &link,
-                         [this](const QString& caption) { progress.showProgress(caption); });
-        QObject::connect(&link, &ModuleLink::progressChanged, &link,
-                         [this](int percent) { progress.setProgress(percent); });
-        QObject::connect(&link, &ModuleLink::progressHidden, &link,
-                         [this] { progress.hideProgress(); });
-    }
+    LinkRig() { followProgress(link, progress); }
     VirtualClock clock;
     sim::ModuleModel module;
     SimSerialPort port{clock, module};
