@@ -22,11 +22,11 @@ const QCommandLineOption kAccessCode(QStringLiteral("access-code"),
 
 int clear(CommandContext& context, const QCommandLineParser& p) {
     const QString what = p.positionalArguments().first();
-    const ClearCommands::Texts* texts = what == u"data"    ? &ClearCommands::kLog.texts
-                                        : what == u"stats" ? &ClearCommands::kStatistics.texts
-                                        : what == u"codes" ? &ClearCommands::kCodes.texts
-                                                           : nullptr;
-    if (!texts)
+    const ClearCommands::Command* command = what == u"data"    ? &ClearCommands::kLog
+                                            : what == u"stats" ? &ClearCommands::kStatistics
+                                            : what == u"codes" ? &ClearCommands::kCodes
+                                                               : nullptr;
+    if (!command)
         return context.usageError(
             QStringLiteral("clear what: data, stats or codes, not '%1'").arg(what),
             clearCommand().usage());
@@ -34,8 +34,8 @@ int clear(CommandContext& context, const QCommandLineParser& p) {
     Terminal& terminal = context.terminal();
     CliPrompts prompts(context.out(), context.err());
     // Refused before the port is touched: nothing reaches the module.
-    if (texts == &ClearCommands::kStatistics.texts && !p.isSet(kAccessCode) &&
-        !terminal.interactive() && !AccessLock(context.settings(), prompts).isOpen())
+    if (command->needsAccessLock && !p.isSet(kAccessCode) && !terminal.interactive() &&
+        !AccessLock(context.settings(), prompts).isOpen())
         return context.failure(
             QStringLiteral("nothing was sent: clearing statistics needs the access "
                            "code; give --access-code or run it on a terminal."));
@@ -43,7 +43,8 @@ int clear(CommandContext& context, const QCommandLineParser& p) {
         return context.failure(
             QStringLiteral("nothing was sent: there is no terminal to confirm on; "
                            "give --yes to clear without asking."));
-    prompts.addInformational(texts->success);
+    const ClearCommands::Texts& texts = command->texts;
+    prompts.addInformational(texts.success);
     prompts.addInformational(AccessLock::kOpenedMessage);
     prompts.setConfirmation([&](const QString& question) {
         if (yes) return true;
@@ -56,16 +57,10 @@ int clear(CommandContext& context, const QCommandLineParser& p) {
     });
     const auto session = context.openSession(p, prompts);
     if (!session) return kExitFailure;
-    ClearCommands clear(session->state, prompts, context.settings(), session->link);
-    if (texts == &ClearCommands::kLog.texts)
-        clear.clearLog();
-    else if (texts == &ClearCommands::kStatistics.texts)
-        clear.clearStatistics();
-    else
-        clear.clearCodes();
-    if (prompts.shown(texts->success)) return kExitSuccess;
+    ClearCommands(session->state, prompts, context.settings(), session->link).clear(*command);
+    if (prompts.shown(texts.success)) return kExitSuccess;
     // Cancelled at a question: the window says nothing then; a script needs to know.
-    if (!prompts.shown(texts->failure) && !prompts.shown(AccessLock::kInvalidMessage) &&
+    if (!prompts.shown(texts.failure) && !prompts.shown(AccessLock::kInvalidMessage) &&
         !prompts.shown(ClearCommands::kNoLinkMessage))
         context.err() << "Nothing was cleared." << Qt::endl;
     return kExitFailure;

@@ -41,13 +41,13 @@ ClearCommands::ClearCommands(ProgramState& state, Prompts& prompts, SettingsStor
     : m_state(state), m_prompts(prompts), m_settings(settings), m_link(link) {}
 
 void ClearCommands::clearLog() {
-    run(kLog);
+    clear(kLog);
 }
 void ClearCommands::clearStatistics() {
-    run(kStatistics);
+    clear(kStatistics);
 }
 void ClearCommands::clearCodes() {
-    run(kCodes);
+    clear(kCodes);
 }
 
 bool ClearCommands::sendClear(const Command& command) {
@@ -71,7 +71,7 @@ bool ClearCommands::sendClear(const Command& command) {
     return cleared;
 }
 
-void ClearCommands::run(const Command& command) {
+void ClearCommands::clear(const Command& command) {
     // One operation owns the link at a time.
     ModuleLink::Guard guard(m_link);
     if (!guard.owned()) return;

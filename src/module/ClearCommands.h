@@ -41,13 +41,13 @@ public:
     void clearLog();
     void clearStatistics();
     void clearCodes();
+    // One of the three: kLog, kStatistics or kCodes.
+    void clear(const Command& command);
 
     // The clear exchange alone: true only when the module acknowledged the clear.
     bool sendClear(const Command& command);
 
 private:
-    void run(const Command& command);
-
     ProgramState& m_state;
     Prompts& m_prompts;
     SettingsStore& m_settings;
