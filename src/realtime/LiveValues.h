@@ -8,16 +8,10 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "data/Units.h"
-
 namespace zr60b {
 
 class LiveValues {
 public:
-    // The factors the live display converts by, as data/Units.h defines them.
-    static constexpr double kMphPerKph = zr60b::kMphPerKph;
-    static constexpr double kKpaPerInHg = zr60b::kKpaPerInHg;
-
     // Manifold pressure in inches of mercury (3.21 to 31.10).
     static float mapInHg(quint8 b);
     // Battery voltage (0 to 18).

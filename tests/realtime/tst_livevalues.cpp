@@ -2,6 +2,7 @@
 // and the dial captions.
 #include <QtTest>
 
+#include "data/Units.h"
 #include "platform/Failure.h"
 #include "realtime/LiveValues.h"
 
@@ -50,12 +51,12 @@ void TestLiveValues::fromReplyByte() {
     const auto byte = static_cast<quint8>(b);
     const float p = LiveValues::mapInHg(byte);
     QVERIFY2(qAbs(p - inHg) < 1e-3, qPrintable(QString::number(p)));
-    QVERIFY(qAbs(p * LiveValues::kKpaPerInHg - kPa) < 1e-2);
+    QVERIFY(qAbs(p * kKpaPerInHg - kPa) < 1e-2);
     QVERIFY(qAbs(LiveValues::batteryVolts(byte) - volts) < 1e-3);
     QCOMPARE(LiveValues::engineSpeed(byte), float(rpm));
     QCOMPARE(LiveValues::wholeNumber(LiveValues::engineSpeed(byte)), rpmCaption);
     QCOMPARE(LiveValues::vehicleSpeedKph(byte), float(b));
-    const double speed = LiveValues::vehicleSpeedKph(byte) * LiveValues::kMphPerKph;
+    const double speed = LiveValues::vehicleSpeedKph(byte) * kMphPerKph;
     QVERIFY(qAbs(speed - mph) < 1e-2);
     QCOMPARE(LiveValues::wholeNumber(speed), mphCaption);
     QCOMPARE(LiveValues::sparkAdvance(byte), float(degrees));
